@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // The conventions of every morv-cli command: UTF-8 output, one record per line, fields separated
 // by a tab; exit 0 on success, 1 with a message on stderr when the command fails, 2 on bad usage.

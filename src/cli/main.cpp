@@ -1,9 +1,9 @@
 #include "CliCommand.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <QCoreApplication>
+#include <QTextStream>
 #include <vector>
 
 namespace morv::cli {
@@ -38,9 +38,13 @@ void printHelp(QTextStream& to) {
 
 } // namespace
 
-void printRecord(const QStringList& fields) { printLine(fields.join(u'\t')); }
+void printRecord(const QStringList& fields) {
+    printLine(fields.join(u'\t'));
+}
 
-void printLine(const QString& line) { out() << line << '\n'; }
+void printLine(const QString& line) {
+    out() << line << '\n';
+}
 
 int fail(const QString& message) {
     out().flush();
@@ -56,7 +60,9 @@ int badUsage(const QString& usage) {
     return BadUsage;
 }
 
-void registerCommand(Command command) { commands().push_back(std::move(command)); }
+void registerCommand(Command command) {
+    commands().push_back(std::move(command));
+}
 
 } // namespace morv::cli
 

@@ -40,15 +40,24 @@ UConverter* converter() {
 
 char16_t codePageLookAlike(char16_t c) {
     switch (c) {
-    case 0x301C: return 0xFF5E; // WAVE DASH → FULLWIDTH TILDE (81 60)
-    case 0x2212: return 0xFF0D; // MINUS SIGN → FULLWIDTH HYPHEN-MINUS (81 7C)
-    case 0x2016: return 0x2225; // DOUBLE VERTICAL LINE → PARALLEL TO (81 61)
-    case 0x00AC: return 0xFFE2; // NOT SIGN → FULLWIDTH NOT SIGN (81 CA)
-    case 0x00A2: return 0xFFE0; // CENT SIGN → FULLWIDTH CENT SIGN (81 91)
-    case 0x00A3: return 0xFFE1; // POUND SIGN → FULLWIDTH POUND SIGN (81 92)
-    case 0x2014: return 0x2015; // EM DASH → HORIZONTAL BAR (81 5C)
-    case 0x00A5: return u'\\';  // YEN SIGN: byte 5C is shown as the yen sign in Japanese fonts
-    default: return c;
+    case 0x301C:
+        return 0xFF5E; // WAVE DASH → FULLWIDTH TILDE (81 60)
+    case 0x2212:
+        return 0xFF0D; // MINUS SIGN → FULLWIDTH HYPHEN-MINUS (81 7C)
+    case 0x2016:
+        return 0x2225; // DOUBLE VERTICAL LINE → PARALLEL TO (81 61)
+    case 0x00AC:
+        return 0xFFE2; // NOT SIGN → FULLWIDTH NOT SIGN (81 CA)
+    case 0x00A2:
+        return 0xFFE0; // CENT SIGN → FULLWIDTH CENT SIGN (81 91)
+    case 0x00A3:
+        return 0xFFE1; // POUND SIGN → FULLWIDTH POUND SIGN (81 92)
+    case 0x2014:
+        return 0x2015; // EM DASH → HORIZONTAL BAR (81 5C)
+    case 0x00A5:
+        return u'\\'; // YEN SIGN: byte 5C is shown as the yen sign in Japanese fonts
+    default:
+        return c;
     }
 }
 

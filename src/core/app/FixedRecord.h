@@ -1,8 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 // One fixed-width record of a data file: code-page-932 text fields without separators, each cut
 // from exactly its own bytes. A file shorter than its record reads as if padded with blanks, so
@@ -10,7 +10,7 @@
 namespace morv {
 
 class FixedRecord {
-public:
+  public:
     FixedRecord() = default;
     FixedRecord(QByteArray bytes, qsizetype length);
 
@@ -25,7 +25,7 @@ public:
 
     qsizetype length() const { return m_bytes.size(); }
 
-private:
+  private:
     QByteArray m_bytes;
 };
 

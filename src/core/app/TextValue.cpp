@@ -7,7 +7,9 @@
 namespace morv {
 namespace {
 
-bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isSkipped(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
 
 // The text without the blanks that the value ignores.
 QString compact(QStringView text) {
@@ -23,8 +25,9 @@ double radixValue(QStringView digits, int radix) {
     double v = 0;
     for (QChar c : digits) {
         const int d = c.isDigit() && c.unicode() < 128 ? c.unicode() - u'0'
-                      : (c.toUpper() >= u'A' && c.toUpper() <= u'F') ? c.toUpper().unicode() - u'A' + 10
-                                                                     : 99;
+                      : (c.toUpper() >= u'A' && c.toUpper() <= u'F')
+                          ? c.toUpper().unicode() - u'A' + 10
+                          : 99;
         if (d >= radix)
             break;
         v = v * radix + d;
@@ -32,7 +35,9 @@ double radixValue(QStringView digits, int radix) {
     return v;
 }
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 template <typename T> T roundToRange(double value) {
     if (std::isnan(value))
@@ -70,7 +75,8 @@ double numericValue(QStringView text) {
             ++i;
     }
     const qsizetype mantissaEnd = i;
-    if (mantissaEnd == mantissaStart || (mantissaEnd - mantissaStart == 1 && s[mantissaStart] == u'.'))
+    if (mantissaEnd == mantissaStart ||
+        (mantissaEnd - mantissaStart == 1 && s[mantissaStart] == u'.'))
         return 0;
     if (i < s.size() && (s[i].toUpper() == u'E' || s[i].toUpper() == u'D')) {
         qsizetype j = i + 1;
@@ -83,7 +89,9 @@ double numericValue(QStringView text) {
         }
     }
     QString number = s.left(i);
-    number.replace(u'D', u'E').replace(u'd', u'e').replace(QStringLiteral(".E"), QStringLiteral("E"));
+    number.replace(u'D', u'E')
+        .replace(u'd', u'e')
+        .replace(QStringLiteral(".E"), QStringLiteral("E"));
     if (number.endsWith(u'.'))
         number.chop(1);
     bool ok = false;
@@ -91,9 +99,13 @@ double numericValue(QStringView text) {
     return ok && std::isfinite(v) ? v : 0;
 }
 
-int16_t toInt16(double value) { return roundToRange<int16_t>(value); }
+int16_t toInt16(double value) {
+    return roundToRange<int16_t>(value);
+}
 
-int32_t toInt32(double value) { return roundToRange<int32_t>(value); }
+int32_t toInt32(double value) {
+    return roundToRange<int32_t>(value);
+}
 
 QString numberText(double value) {
     if (value == 0 || std::isnan(value))

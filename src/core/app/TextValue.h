@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <QString>
 #include <QStringView>
-#include <cstdint>
 
 // Everything is text: these turn texts into numbers and numbers into texts the one way the whole
 // program does.

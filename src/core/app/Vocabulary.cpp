@@ -65,7 +65,9 @@ Rgb FrameBackColour(int frame) {
     return frame >= 1 && frame <= 8 ? kFrameBack[frame] : kFrameBack[0];
 }
 
-Rgb FrameTextColour(int frame) { return frame >= 2 && frame <= 4 ? kWhite : kBlack; }
+Rgb FrameTextColour(int frame) {
+    return frame >= 2 && frame <= 4 ? kWhite : kBlack;
+}
 
 Rgb HorseBackColour(int horse, int runners) {
     const int frame = FrameOfHorse(horse, runners);
