@@ -1,0 +1,74 @@
+#include "PatFileWriter.h"
+
+#include <gtest/gtest.h>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace morv::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct MeetingsRun {
+    int exitCode = -1;
+    QStringList out; // stdout lines
+    QString err;
+};
+
+MeetingsRun meetings(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(MORV_CLI_PATH), QStringList{u"meetings"_s} + args);
+    EXPECT_TRUE(process.waitForFinished(10000));
+    MeetingsRun run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+TEST(MeetingsCommand, PrintsOneLinePerMeetingAndTheAccountFigures) {
+    QTemporaryDir dir;
+    PatMeetingDay nakayama = meetingDay(u"中山", 8, 12, 16);
+    nakayama.date = QDate(2024, 1, 7); // Sunday, sold on Saturday
+    nakayama.saleWeekday = 7;
+    nakayama.meetingNumber = 1;
+    nakayama.race(1).status = 2;
+    nakayama.race(12) = raceOnSale(9);
+    nakayama.race(12).horseStatus = u"555555553"_s;
+    PatMeetingDay kokura = meetingDay(u"小倉", 2, 10, 8);
+    kokura.date = QDate(2024, 1, 6);
+    kokura.meetingNumber = 12;
+    kokura.bankBalance = 1234567;
+    kokura.purchasable = 12345;
+    writeMeetingInfo(dir.path(), u'a', nakayama);
+    writeMeetingInfo(dir.path(), u'c', kokura);
+
+    const MeetingsRun run = meetings({dir.path()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList expected = {
+        u"1\t中山８日\t6\t1\t8\t20240107\t2\t1\t211111111111\t"
+        u"16,16,16,16,16,16,16,16,16,16,16,9\t1,1,1,1,1,1,1,1,1,1,1,2"_s,
+        u"2\t小倉２日\tA\t2\t2\t20240106\t1\t0\t111111111100\t"
+        u"8,8,8,8,8,8,8,8,8,8,0,0\t0,0,0,0,0,0,0,0,0,0,-1,-1"_s,
+        u"bank\t1234567\tpurchasable\t12345"_s,
+    };
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST(MeetingsCommand, EmptyFolderGivesOnlyTheAccountLine) {
+    QTemporaryDir dir;
+    const MeetingsRun run = meetings({dir.path()});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringList{u"bank\t0\tpurchasable\t0"_s});
+}
+
+TEST(MeetingsCommand, MissingFolderOrArgumentFails) {
+    QTemporaryDir dir;
+    const MeetingsRun missing = meetings({dir.filePath(u"nowhere"_s)});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.out.isEmpty());
+    EXPECT_TRUE(missing.err.contains(u"nowhere"_s)) << missing.err.toStdString();
+    EXPECT_EQ(meetings({}).exitCode, 2);
+}
