@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/CurrentFolders.h"
+#include "app/FileLookup.h"
+#include "app/Settings.h"
+#include "pat/MeetingInfo.h"
+
+#include <QString>
+
+namespace morv::gui {
+
+// What the program holds for the whole run, passed to the windows and commands that use it.
+struct AppContext {
+    QString programDir; // the folder of the program binary, ending in "/"
+    Settings settings;
+    CurrentFolders currentFolders;
+    MeetingTable meetingTable;
+
+    // "Morv.ini" beside the program, found whatever the case of its letters.
+    QString iniPath() const {
+        const QString name = QStringLiteral("Morv.ini");
+        const QString found = findFile(programDir, name);
+        return found.isEmpty() ? programDir + name : found;
+    }
+};
+
+} // namespace morv::gui
