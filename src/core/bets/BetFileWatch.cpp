@@ -1,0 +1,26 @@
+#include "BetFileWatch.h"
+
+#include "app/FileLookup.h"
+#include "DayFiles.h"
+
+#include <QFileInfo>
+
+namespace morv {
+
+int BetFileWatch::periodMs(int16_t waitE) {
+    return waitE == 0 ? 100 : waitE * 100;
+}
+
+QStringList BetFileWatch::takeNewFiles(const QString& betDir, const QString& yymmdd) {
+    QStringList due;
+    for (const QString& path : findFiles(betDir, dayFilePattern(BetFileFormat::Bet, yymmdd))) {
+        const QDateTime written = QFileInfo(path).lastModified();
+        if (written.isValid() && written > m_lastSeen) {
+            due.append(path);
+            m_lastSeen = written;
+        }
+    }
+    return due;
+}
+
+} // namespace morv
