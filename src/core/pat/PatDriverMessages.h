@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The texts the terminal driver shows.
+namespace morv {
+
+// Quitting the terminal was refused because it talks to the centre.
+inline const QString kPatCommunicatingMessage =
+    QStringLiteral("通信中ですPATを手動で終了してください");
+
+QString patWindowTimeLimitMessage(const QString& title, int minutes);
+QString patCommunicationTimeLimitMessage(int minutes);
+// Keys were not typed because `activeTitle` (empty: no window) was in front, not a window of the
+// terminal, or not its log-in window.
+QString patForeignWindowMessage(const QString& activeTitle);
+QString patNotLogInWindowMessage(const QString& activeTitle);
+QString patKeysNotTypedMessage();
+QString patKeysInterruptedMessage();
+QString patStartFailedMessage(const QString& path);
+
+} // namespace morv
