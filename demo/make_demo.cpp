@@ -1,11 +1,14 @@
 // Lays out a demo program folder: the files the terminal would have written for today's
-// meetings, and a Morv.ini whose folders point at them.
+// meetings (meeting information, race cards, weights, odds and the results of the races already
+// run), a bet file of the day, and a Morv.ini whose folders point at them.
 //
 //     morv-make-demo FOLDER
 
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
 #include "PatFileWriter.h"
+#include "PlausibleDayFiles.h"
+#include "TextFileWriter.h"
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -16,29 +19,58 @@ using namespace morv;
 
 namespace {
 
-void writeMeetings(const QString& patDir, const QDate& today) {
-    const struct {
-        QChar letter;
-        const char16_t* venue;
-        int meetingNumber;
-        int dayNumber;
-        int runners;
-    } meetings[] = {
-        {u'a', u"中山", 5, 8, 16},
-        {u'b', u"阪神", 5, 8, 18},
-        {u'c', u"中京", 2, 4, 14},
-    };
-    for (const auto& m : meetings) {
-        test::PatMeetingDay day = test::meetingDay(m.venue, m.dayNumber, 12, m.runners);
+struct DemoMeeting {
+    QChar letter;
+    const char16_t* venue;
+    int meetingNumber;
+    int dayNumber;
+};
+
+const DemoMeeting kMeetings[] = {
+    {u'a', u"中山", 5, 8},
+    {u'b', u"阪神", 5, 8},
+    {u'c', u"中京", 2, 4},
+};
+
+// The meeting-information files and every race's files; the morning's first two races are over
+// and have their results.
+void writeMeetings(const QString& patDir, const QString& oddsDir, const QDate& today) {
+    for (const DemoMeeting& m : kMeetings) {
+        test::PatMeetingDay day = test::meetingDay(m.venue, m.dayNumber);
         day.date = today;
         day.meetingNumber = m.meetingNumber;
         day.purchasable = 500;
         day.bankBalance = 123400;
-        // The morning's first races are over.
-        day.race(1).status = 2;
-        day.race(2).status = 2;
-        test::writeMeetingInfo(patDir, m.letter, day);
+        test::writePlausibleMeetingDay(patDir, m.letter, oddsDir, day, 12, 2);
     }
+}
+
+// The day's bet file (yymmdd.bet) with bets of every type over the three meetings, without
+// odds: loading them is the user's next step.
+bool writeBets(const QString& betDir, const QDate& today) {
+    const QString date = today.toString(u"yy年 MM月 dd日");
+    const auto heading = [&](const DemoMeeting& m) {
+        return QStringLiteral("%1 %2 %3回 %4日")
+            .arg(QString::fromUtf16(m.venue), date)
+            .arg(m.meetingNumber)
+            .arg(m.dayNumber);
+    };
+    const QStringList lines = {
+        heading(kMeetings[0]),
+        QStringLiteral("3R 単勝 4 1000"),
+        QStringLiteral("7R 複勝 9 500"),
+        QStringLiteral("11R 馬連 3-8 1000"),
+        QStringLiteral("11R ﾜｲﾄﾞ 1-5,10 500"),
+        heading(kMeetings[1]),
+        QStringLiteral("10R 枠連 2-6 300"),
+        QStringLiteral("11R 馬連 1-4-7 200"),
+        heading(kMeetings[2]),
+        QStringLiteral("6R ﾜｲﾄﾞ 2-10 400"),
+        QStringLiteral("9R 枠連 7-8 200"),
+        QStringLiteral("12R 単勝 5 600"),
+    };
+    return test::writeCp932Lines(betDir + today.toString(u"yyMMdd") + QStringLiteral(".bet"),
+                                 lines);
 }
 
 } // namespace
@@ -56,7 +88,12 @@ int main(int argc, char** argv) {
     for (const QString& dir : {patDir, betDir, warsDir})
         QDir().mkpath(dir);
 
-    writeMeetings(patDir, QDate::currentDate());
+    const QDate today = QDate::currentDate();
+    writeMeetings(patDir, patDir, today);
+    if (!writeBets(betDir, today)) {
+        std::fputs("morv-make-demo: cannot write the bet file\n", stderr);
+        return 1;
+    }
 
     Settings settings;
     settings.PatDir = patDir;

@@ -1,0 +1,87 @@
+#include "app/Settings.h"
+#include "app/SettingsFile.h"
+#include "PlausibleDayFiles.h"
+#include "TextFileWriter.h"
+
+#include <gtest/gtest.h>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace morv;
+using namespace morv::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QStringList out; // stdout lines
+    QString err;
+};
+
+CliRun morvCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(MORV_CLI_PATH), args);
+    EXPECT_TRUE(process.waitForFinished(10000));
+    CliRun run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// Today's 中山 meeting day 8 in the terminal's folder, its race files in a data folder of their
+// own, and the settings file that names both.
+class OddsCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        PatMeetingDay day = meetingDay(u"中山", 8);
+        day.date = QDate(2024, 1, 6);
+        day.meetingNumber = 5;
+        races = writePlausibleMeetingDay(path(u"pat/"_s), u'a', path(u"odds/"_s), day);
+        Settings settings;
+        settings.PatDir = path(u"pat/"_s);
+        settings.OddsDir = path(u"odds/"_s);
+        ASSERT_TRUE(SaveSettings(settings, ini).ok);
+    }
+
+    QString path(const QString& name) const { return dir.path() + u'/' + name; }
+    QString betFile(const QStringList& lines) const {
+        const QString file = path(u"240106.bet"_s);
+        EXPECT_TRUE(writeCp932Lines(file, lines));
+        return file;
+    }
+    const PatRace& race(int number) const { return races.at(number - 1); }
+
+    QTemporaryDir dir;
+    QString ini = path(u"Morv.ini"_s);
+    std::vector<PatRace> races;
+};
+
+} // namespace
+
+TEST_F(OddsCommands, OddsFillPrintsTheRowsWithTheirOdds) {
+    const QString file = betFile({u"中山 5回 8日"_s, u"11R 単勝 3 1000"_s, u"11R ﾜｲﾄﾞ 3-7 500"_s,
+                                  u"中山 12R 馬連 2-4 200"_s, u"12R 枠連 1-2 300"_s});
+    const CliRun run = morvCli({u"odds-fill"_s, file, u"--ini"_s, ini});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString win = race(11).runners.at(2).win.rightJustified(5);
+    const QString wide = race(11).pair(3, 7).wideLow.rightJustified(6);
+    const QString quinella = race(12).pair(2, 4).quinella.rightJustified(6);
+    const QString bracket = race(12).bracket(1, 2).rightJustified(5);
+    EXPECT_EQ(run.out, QStringList({u"中山８日\t11\t単勝\t3\t\t"_s + win + u"\t1000\t\t\t"_s,
+                                    u"中山８日\t11\tﾜｲﾄﾞ\t3\t7\t"_s + wide + u"\t500\t\t\t"_s,
+                                    u"中山\t12\t馬連\t2\t4\t"_s + quinella + u"\t200\t\t\t"_s,
+                                    u"中山\t12\t枠連\t1\t2\t"_s + bracket + u"\t300\t\t\t"_s}));
+}
+
+TEST_F(OddsCommands, OddsFillRefusesWhatItCannotRead) {
+    const QString file = betFile({u"中山 11R 単勝 3 1000"_s});
+    EXPECT_EQ(morvCli({u"odds-fill"_s, file}).exitCode, 2);
+    EXPECT_EQ(morvCli({u"odds-fill"_s, file, u"--ini"_s}).exitCode, 2);
+    const CliRun noIni = morvCli({u"odds-fill"_s, file, u"--ini"_s, path(u"none.ini"_s)});
+    EXPECT_EQ(noIni.exitCode, 1);
+    EXPECT_TRUE(noIni.err.contains(u"none.ini"_s)) << noIni.err.toStdString();
+    EXPECT_EQ(morvCli({u"odds-fill"_s, path(u"240106.doc"_s), u"--ini"_s, ini}).exitCode, 1);
+    EXPECT_EQ(morvCli({u"odds-fill"_s, path(u"missing.bet"_s), u"--ini"_s, ini}).exitCode, 1);
+}
