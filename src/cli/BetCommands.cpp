@@ -1,13 +1,11 @@
 // morv-cli bets | invest: a bet file read into the bet list, and the investment calculation
 // over it.
+#include "BetFileCli.h"
 #include "CliCommand.h"
 
-#include "app/SettingsFile.h"
+#include "app/Settings.h"
 #include "bets/BetList.h"
 #include "bets/Investment.h"
-#include "bets/KaimeYomi.h"
-
-#include <QFileInfo>
 
 namespace morv::cli {
 namespace {
@@ -37,40 +35,10 @@ BetArguments parseArguments(const QStringList& args, bool allowWarsAxis) {
     return parsed;
 }
 
-// The settings of --ini, or the defaults; false (after the message) when they cannot be read.
-bool loadSettings(const QString& ini, Settings& settings) {
-    if (ini.isEmpty())
-        return true;
-    if (!QFileInfo(ini).isFile()) {
-        fail(QStringLiteral("no settings file ") + ini);
-        return false;
-    }
-    const SettingsFileResult loaded = LoadSettings(settings, ini);
-    if (!loaded.ok)
-        fail(loaded.error);
-    return loaded.ok;
-}
-
-// Reads FILE into `list` as the program does; false (after the message) when it is no bet file
-// or cannot be read. A file without bets leaves the list empty.
-bool readBets(const QString& path, const Settings& settings, BetList& list) {
-    switch (Pbet_Input(path, settings, list)) {
-    case BetFileOutcome::NotABetFile:
-        fail(QStringLiteral("not a bet file (.bet, .csv or .txt): ") + path);
-        return false;
-    case BetFileOutcome::Unreadable:
-        fail(QStringLiteral("cannot read ") + path);
-        return false;
-    case BetFileOutcome::NoBets:
-    case BetFileOutcome::Replaced:
-        return true;
-    }
-    return false;
-}
-
-void printRows(const BetList& list) {
-    for (const BetRow& row : list.rows())
-        printRecord(QStringList(row.cells.begin(), row.cells.end()));
+// The settings of --ini, or the defaults without it; false (after the message) when they
+// cannot be read.
+bool loadOptionalSettings(const QString& ini, Settings& settings) {
+    return ini.isEmpty() || loadSettingsFile(ini, settings);
 }
 
 int bets(const QStringList& args) {
@@ -78,13 +46,13 @@ int bets(const QStringList& args) {
     if (!parsed.ok || parsed.positional.size() != 1)
         return badUsage(kBetsUsage);
     Settings settings;
-    if (!loadSettings(parsed.ini, settings))
+    if (!loadOptionalSettings(parsed.ini, settings))
         return Failure;
     settings.WarsAxisBet = parsed.warsAxis;
     BetList list;
-    if (!readBets(parsed.positional[0], settings, list))
+    if (!readBetFile(parsed.positional[0], settings, list))
         return Failure;
-    printRows(list);
+    printBetRows(list);
     return Success;
 }
 
@@ -96,17 +64,17 @@ int invest(const QStringList& args) {
     if (kindWord != u"stake" && kindWord != u"payout")
         return badUsage(kInvestUsage);
     Settings settings;
-    if (!loadSettings(parsed.ini, settings))
+    if (!loadOptionalSettings(parsed.ini, settings))
         return Failure;
     BetList list;
-    if (!readBets(parsed.positional[0], settings, list))
+    if (!readBetFile(parsed.positional[0], settings, list))
         return Failure;
     list.CheckAllRows();
     const InvestmentKind kind =
         kindWord == u"stake" ? InvestmentKind::EvenStake : InvestmentKind::EvenPayout;
     if (const std::optional<QString> message = Soneki(list, kind, parsed.positional[2]))
         return fail(*message);
-    printRows(list);
+    printBetRows(list);
     return Success;
 }
 

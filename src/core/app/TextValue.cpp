@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace morv {
 namespace {
@@ -50,9 +51,25 @@ template <typename T> T roundToRange(double value) {
     return T(r);
 }
 
+// Plain whole numbers of up to nine digits ("12", "1000") are by far the most frequent texts:
+// they skip the general path.
+std::optional<double> plainWholeNumber(QStringView text) {
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : text) {
+        if (!isAsciiDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
 } // namespace
 
 double numericValue(QStringView text) {
+    if (const auto whole = plainWholeNumber(text))
+        return *whole;
     const QString s = compact(text);
     if (s.size() >= 2 && s[0] == u'&') {
         const QChar kind = s[1].toUpper();
@@ -110,6 +127,8 @@ int32_t toInt32(double value) {
 QString numberText(double value) {
     if (value == 0 || std::isnan(value))
         return QStringLiteral("0");
+    if (std::abs(value) < 1e9 && value == std::trunc(value))
+        return QString::number(qint64(value));
     if (std::abs(value) >= 1e15 || std::abs(value) < 1e-9)
         return QString::number(value, 'g', 15);
     // Fifteen significant digits, as a double holds them.

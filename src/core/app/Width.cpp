@@ -1,5 +1,6 @@
 #include "Width.h"
 
+#include <algorithm>
 #include <memory>
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
@@ -27,6 +28,9 @@ QString transliterate(icu::Transliterator& t, QStringView text) {
 } // namespace
 
 QString narrow(QStringView text) {
+    // Only characters from U+2000 on have a narrower form: most texts need no transliteration.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x2000; }))
+        return text.toString();
     // Creating a transliterator costs far more than using one: one per thread, kept.
     thread_local auto t = makeTransliterator("Fullwidth-Halfwidth");
     return transliterate(*t, text);

@@ -2,7 +2,7 @@
 
 #include "app/Width.h"
 #include "BetKinds.h"
-#include "QuickNumbers.h"
+#include "app/TextValue.h"
 
 #include <algorithm>
 
@@ -48,10 +48,10 @@ std::vector<BetRow> rowsFromRecords(const std::vector<BetRecord>& records) {
         if (isSingleHorseType(record.type)) {
             row[ColFirst] = record.first;
         } else {
-            const double a = quickNumericValue(record.first);
-            const double b = quickNumericValue(record.second);
-            row[ColFirst] = quickNumberText(std::min(a, b));
-            row[ColSecond] = quickNumberText(std::max(a, b));
+            const double a = numericValue(record.first);
+            const double b = numericValue(record.second);
+            row[ColFirst] = numberText(std::min(a, b));
+            row[ColSecond] = numberText(std::max(a, b));
         }
         rows.push_back(std::move(row));
     }

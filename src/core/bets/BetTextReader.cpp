@@ -3,7 +3,7 @@
 #include "AcceptedWords.h"
 #include "app/Width.h"
 #include "BetKinds.h"
-#include "QuickNumbers.h"
+#include "app/TextValue.h"
 
 #include <algorithm>
 
@@ -99,7 +99,7 @@ void BetTextReader::readWord(QStringView word, QStringView restAfterWord, LineWo
     if (word.contains(u'.'))
         line.odds = word.toString();
     if (m_singleHorse && !word.contains(u'.')) {
-        const double horse = quickNumericValue(word);
+        const double horse = numericValue(word);
         if (horse >= 1 && horse <= 18)
             line.horses = word.toString();
     }
@@ -107,7 +107,7 @@ void BetTextReader::readWord(QStringView word, QStringView restAfterWord, LineWo
 
 void BetTextReader::storeBets(const LineWords& line, std::vector<BetRecord>& records) const {
     if (m_venue.isEmpty() || m_race.isEmpty() || m_type.isEmpty() || line.horses.isEmpty() ||
-        quickNumericValue(line.amount) < 100)
+        numericValue(line.amount) < 100)
         return;
     BetRecord base{.venue = m_venue,
                    .race = m_race.chopped(1),

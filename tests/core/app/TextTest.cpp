@@ -152,3 +152,22 @@ TEST(FileLookup, NamesMatchWithoutRegardToCase) {
     EXPECT_EQ(findFiles(folder, QStringLiteral("De-*.jra")).size(), 2);
     EXPECT_EQ(findFiles(folder, QStringLiteral("*.uma")).size(), 1);
 }
+
+TEST(TextValue, ShortcutsForPlainNumbersAgreeWithTheGeneralPath) {
+    // Whole numbers take a shortcut; texts around its edges must read as the general rule says.
+    const struct {
+        const char16_t* text;
+        double value;
+    } cases[] = {{u"007", 7},
+                 {u"999999999", 999999999},
+                 {u"1234567890", 1234567890},
+                 {u"3 5", 35},
+                 {u" 5", 5},
+                 {u"-3", -3}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(numericValue(c.text), c.value);
+    EXPECT_EQ(numberText(999999999), u"999999999");
+    EXPECT_EQ(numberText(1e9), u"1000000000");
+    EXPECT_EQ(numberText(-0.0), u"0");
+    EXPECT_EQ(numberText(1e12 + 0.5), u"1000000000000.5");
+}
