@@ -86,6 +86,9 @@ PatStartResult PatDriver::StartPat(PatStartMode mode) {
 }
 
 PatResult PatDriver::logIn() {
+    // Raised first, so that a window the user works in meanwhile does not keep the focus; the
+    // check before each key string still catches one that takes it back.
+    services_.bringToFront(kPatLoginTitle);
     PatResult result;
     if (!result.follow(sendChecked(KeySequence::secret(settings_.PatNum), true)))
         return result;
@@ -273,7 +276,7 @@ PatResult PatDriver::sendChecked(const KeySequence& keys, bool logInOnly) {
     switch (services_.sendKeys(keys)) {
     case KeysSent::All:
         return {PatOutcome::Done, !keys.actions().empty(), {}};
-    case KeysSent::None:
+    case KeysSent::Nothing:
         return fail(PatOutcome::KeysNotTyped, patKeysNotTypedMessage());
     case KeysSent::Part:
         break;

@@ -39,7 +39,7 @@ QString recordLine(const RecordedAction& action) {
     QString line = kindName(action.kind) + u'\t' + action.text;
     if (action.kind == RecordedAction::Kind::Send) {
         line += u'\t' + action.window;
-        if (action.sent == KeysSent::None)
+        if (action.sent == KeysSent::Nothing)
             line += QStringLiteral("\tnone typed");
         else if (action.sent == KeysSent::Part)
             line += QStringLiteral("\tpartly typed");

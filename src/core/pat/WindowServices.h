@@ -29,7 +29,7 @@ enum class LockKey { NumLock, CapsLock, ScrollLock };
 // How much of a key sequence reached the active window.
 enum class KeysSent {
     All,
-    None, // nothing was typed: no keyboard, or a key no key of the keyboard types
+    Nothing, // nothing was typed: no keyboard, or a key no key of the keyboard types
     Part, // typing stopped midway, because the focus moved to another window or the keyboard failed
 };
 

@@ -3,6 +3,7 @@
 #include "pat/PatTerminal.h"
 #include "pat/RecordingWindowServices.h"
 #include "PatFileWriter.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -150,6 +151,7 @@ TEST_F(PatDriverTest, StartsTheTerminalLogsInAndReadsTheMeetingTable) {
                     u"wait\t2000"_qs, // WaitA; the log-in window showed meanwhile
                     u"wait\t20"_qs,
                     u"wait\t200"_qs, // WaitB × 200
+                    u"front\t"_qs + login,
                     u"send\t********\t"_qs + login,
                     u"send\t{TAB}\t"_qs + login,
                     u"send\t****\t"_qs + login,
@@ -497,18 +499,19 @@ TEST_F(PatDriverTest, AForeignWindowInFrontStopsTheTypingBeforeItsKeys) {
         QString message;
     };
     const Case cases[] = {
+        // The window takes the focus right after the log-in window was raised.
         {"before the log-in",
-         Kind::Start,
-         {},
-         1500,
+         Kind::Front,
+         kPatLoginTitle,
+         0,
          kForeign,
          {},
          patNotLogInWindowMessage(kForeign)},
         // Only the log-in window takes the number, not another window of the terminal.
         {"terminal box over the log-in",
-         Kind::Start,
-         {},
-         1500,
+         Kind::Front,
+         kPatLoginTitle,
+         0,
          kPatMessageTitle,
          {},
          patNotLogInWindowMessage(kPatMessageTitle)},
@@ -538,6 +541,16 @@ TEST_F(PatDriverTest, AForeignWindowInFrontStopsTheTypingBeforeItsKeys) {
         EXPECT_EQ(messages, QStringList{c.message});
         EXPECT_EQ(result.message, c.message);
     }
+}
+
+TEST_F(PatDriverTest, AWindowOpenedBeforeTheLogInDoesNotKeepTheFocus) {
+    at(QDateTime(QDate(2024, 5, 15), QTime(10, 0)));
+    scriptTerminal();
+    // The log-in window shows at 1000 ms and is typed into at 1020 ms.
+    fake->after(Kind::Start, {}, WindowChange::opens(kForeign), 1010);
+
+    EXPECT_TRUE(driver->StartPat(PatStartMode::Normal).ok());
+    EXPECT_EQ(fake->sentKeys(), (kLogInKeys + QStringList{u"{ENTER}"_qs, u"{ENTER}"_qs}));
 }
 
 TEST_F(PatDriverTest, AForeignWindowAtQuitKeepsTheExitKeysAndTheLockKeys) {
@@ -595,7 +608,7 @@ TEST_F(PatDriverTest, SendKeysTellsWhetherTheKeysReachedTheTerminal) {
          true},
         {"keyboard refused",
          {vote},
-         KeysSent::None,
+         KeysSent::Nothing,
          u"{TAB}"_qs,
          PatOutcome::KeysNotTyped,
          false,

@@ -1,4 +1,5 @@
 #include "pat/PatNumberFile.h"
+#include "QtPrinters.h"
 #include "TextFileWriter.h"
 
 #include <gtest/gtest.h>

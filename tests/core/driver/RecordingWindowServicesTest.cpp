@@ -1,4 +1,5 @@
 #include "pat/RecordingWindowServices.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +93,8 @@ TEST(RecordingWindowServicesTest, RecordsSendsWithTheirWindowAndHidesSecrets) {
     EXPECT_EQ(fake.sendKeys(KeySequence::literal(u"1+2")), KeysSent::All);
     fake.failNextSend(KeysSent::Part);
     EXPECT_EQ(fake.sendKeys(keys(u"{TAB 2}")), KeysSent::Part);
-    fake.failNextSend(KeysSent::None);
-    EXPECT_EQ(fake.sendKeys(keys(u"y")), KeysSent::None);
+    fake.failNextSend(KeysSent::Nothing);
+    EXPECT_EQ(fake.sendKeys(keys(u"y")), KeysSent::Nothing);
     EXPECT_FALSE(fake.startProgram(u"/pat/PAT98.exe"_qs));
 
     EXPECT_EQ(fake.recordLines(), (QStringList{
