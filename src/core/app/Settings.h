@@ -65,10 +65,8 @@ struct Settings {
     int16_t frmNoteTop = 0, frmNoteLeft = 0, frmNoteWidth = 0, frmNoteHeight = 0;
     int16_t frmSchTop = 0, frmSchLeft = 0;
 
-    // Not written to the file; 0 at every start.
-    uint8_t NumLockState = 0;    // saved toggle state of Num Lock
-    uint8_t ScrollLockState = 0; // saved toggle state of Scroll Lock
-    uint8_t CapsLockState = 0;   // saved toggle state of Caps Lock
+    // Not written to the file; 0 at every start. (The saved lock-key states live with the
+    // terminal driver, which saves and restores them.)
     int16_t MatrixOddsKind = 0;  // 0 枠連, 1 馬連, 2 ﾜｲﾄﾞL, 3 ﾜｲﾄﾞH
     bool WarsAxisBet = false;    // read the axis-horse bet of WARS lines
 };
