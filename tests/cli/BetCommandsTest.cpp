@@ -1,30 +1,13 @@
 #include "BetFileWriter.h"
+#include "CliRun.h"
 
 #include <gtest/gtest.h>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace morv::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QStringList out; // stdout lines
-    QString err;
-};
-
-CliRun morvCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(MORV_CLI_PATH), args);
-    EXPECT_TRUE(process.waitForFinished(10000));
-    CliRun run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 class BetCommands : public ::testing::Test {
   protected:

@@ -1,7 +1,7 @@
+#include "CliRun.h"
 #include "PatFileWriter.h"
 
 #include <gtest/gtest.h>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace morv::test;
@@ -9,21 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct MeetingsRun {
-    int exitCode = -1;
-    QStringList out; // stdout lines
-    QString err;
-};
-
-MeetingsRun meetings(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(MORV_CLI_PATH), QStringList{u"meetings"_s} + args);
-    EXPECT_TRUE(process.waitForFinished(10000));
-    MeetingsRun run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+CliRun meetings(const QStringList& args) {
+    return morvCli(QStringList{u"meetings"_s} + args);
 }
 
 } // namespace
@@ -45,7 +32,7 @@ TEST(MeetingsCommand, PrintsOneLinePerMeetingAndTheAccountFigures) {
     writeMeetingInfo(dir.path(), u'a', nakayama);
     writeMeetingInfo(dir.path(), u'c', kokura);
 
-    const MeetingsRun run = meetings({dir.path()});
+    const CliRun run = meetings({dir.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList expected = {
         u"1\t中山８日\t6\t1\t8\t20240107\t2\t1\t211111111111\t"
@@ -59,14 +46,14 @@ TEST(MeetingsCommand, PrintsOneLinePerMeetingAndTheAccountFigures) {
 
 TEST(MeetingsCommand, EmptyFolderGivesOnlyTheAccountLine) {
     QTemporaryDir dir;
-    const MeetingsRun run = meetings({dir.path()});
+    const CliRun run = meetings({dir.path()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, QStringList{u"bank\t0\tpurchasable\t0"_s});
 }
 
 TEST(MeetingsCommand, MissingFolderOrArgumentFails) {
     QTemporaryDir dir;
-    const MeetingsRun missing = meetings({dir.filePath(u"nowhere"_s)});
+    const CliRun missing = meetings({dir.filePath(u"nowhere"_s)});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.out.isEmpty());
     EXPECT_TRUE(missing.err.contains(u"nowhere"_s)) << missing.err.toStdString();

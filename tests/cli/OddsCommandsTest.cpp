@@ -1,10 +1,10 @@
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
+#include "CliRun.h"
 #include "PlausibleDayFiles.h"
 #include "TextFileWriter.h"
 
 #include <gtest/gtest.h>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace morv;
@@ -12,23 +12,6 @@ using namespace morv::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QStringList out; // stdout lines
-    QString err;
-};
-
-CliRun morvCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(MORV_CLI_PATH), args);
-    EXPECT_TRUE(process.waitForFinished(10000));
-    CliRun run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // Today's 中山 meeting day 8 in the terminal's folder, its race files in a data folder of their
 // own, and the settings file that names both.

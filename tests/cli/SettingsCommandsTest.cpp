@@ -1,32 +1,18 @@
+#include "CliRun.h"
 #include "TextFileWriter.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace morv;
 using namespace Qt::StringLiterals;
 
+using morv::test::CliRun;
+using morv::test::morvCli;
+
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QStringList out; // stdout lines
-    QString err;
-};
-
-CliRun morvCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(MORV_CLI_PATH), args);
-    EXPECT_TRUE(process.waitForFinished(10000));
-    CliRun run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 class SettingsCommandsTest : public ::testing::Test {
   protected:
