@@ -1,0 +1,142 @@
+// morv-cli check | keys: a bet file checked against the terminal's meeting table, and the
+// keystrokes one sending of it types into a scripted terminal.
+#include "BetFileCli.h"
+#include "CliCommand.h"
+
+#include "app/Settings.h"
+#include "bets/BetList.h"
+#include "pat/BetCheck.h"
+#include "pat/KaimeBet.h"
+#include "pat/MeetingInfo.h"
+#include "pat/PatDriver.h"
+#include "pat/ScriptedPatTerminal.h"
+#include "pat/SendingHost.h"
+
+namespace morv::cli {
+namespace {
+
+const QString kCheckUsage = QStringLiteral("check FILE --ini INI");
+const QString kKeysUsage = QStringLiteral("keys FILE --ini INI [--mode 0|1] [--test-mode]");
+
+struct SendingArguments {
+    QString file;
+    QString ini;
+    SendMode mode = SendMode::ForcedVote;
+    bool testMode = false;
+    bool ok = true;
+};
+
+SendingArguments parseArguments(const QStringList& args, bool sendingOptions) {
+    SendingArguments parsed;
+    QStringList positional;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == u"--ini" && i + 1 < args.size()) {
+            parsed.ini = args[++i];
+        } else if (sendingOptions && arg == u"--mode" && i + 1 < args.size()) {
+            const QString mode = args[++i];
+            parsed.ok = parsed.ok && (mode == u"0" || mode == u"1");
+            parsed.mode = mode == u"0" ? SendMode::Vote : SendMode::ForcedVote;
+        } else if (sendingOptions && arg == u"--test-mode") {
+            parsed.testMode = true;
+        } else if (arg.startsWith(u"--")) {
+            parsed.ok = false;
+        } else {
+            positional.append(arg);
+        }
+    }
+    parsed.ok = parsed.ok && positional.size() == 1 && !parsed.ini.isEmpty();
+    if (parsed.ok)
+        parsed.file = positional.front();
+    return parsed;
+}
+
+int check(const QStringList& args) {
+    const SendingArguments parsed = parseArguments(args, false);
+    if (!parsed.ok)
+        return badUsage(kCheckUsage);
+    Settings settings;
+    BetList list;
+    if (!loadSettingsFile(parsed.ini, settings) || !readBetFile(parsed.file, settings, list))
+        return Failure;
+    Bet_Check(list, ReadMeetingInfo(settings.PatDir));
+    printBetRows(list);
+    return Success;
+}
+
+// The actions of the scripted desktop printed as they come, with the boxes the sending shows
+// in between; nobody asks to stop.
+class Transcript final : public SendingHost {
+  public:
+    explicit Transcript(const RecordingWindowServices& desktop) : desktop_(desktop) {}
+
+    bool stopRequested() const override { return false; }
+    bool ask(const QString& question) override {
+        print(QStringLiteral("ask"), question);
+        return false;
+    }
+    void tell(const QString& text) override { print(QStringLiteral("show"), text); }
+
+    void print(const QString& kind, const QString& text) {
+        flush();
+        printRecord({kind, text});
+    }
+
+    void flush() {
+        const std::vector<RecordedAction>& record = desktop_.record();
+        for (; printed_ < record.size(); ++printed_) {
+            const RecordedAction& action = record[printed_];
+            if (action.kind == RecordedAction::Kind::Send)
+                printRecord({QStringLiteral("send"), action.text});
+            else
+                printLine(recordLine(action));
+        }
+    }
+
+  private:
+    const RecordingWindowServices& desktop_;
+    std::size_t printed_ = 0;
+};
+
+int keys(const QStringList& args) {
+    const SendingArguments parsed = parseArguments(args, true);
+    if (!parsed.ok)
+        return badUsage(kKeysUsage);
+    Settings settings;
+    BetList list;
+    if (!loadSettingsFile(parsed.ini, settings) || !readBetFile(parsed.file, settings, list))
+        return Failure;
+    MeetingTable meetings = ReadMeetingInfo(settings.PatDir);
+
+    ScriptedPatTerminal terminal(QDateTime::currentDateTime());
+    const PatTestMode testMode{parsed.testMode, false};
+    Transcript transcript(terminal.desktop());
+    PatDriver driver(settings, terminal, terminal, testMode, [&transcript](const QString& text) {
+        transcript.print(QStringLiteral("show"), text);
+    });
+    const SendingResult result =
+        Bet_OutPut_Morv({settings, driver, meetings, list, testMode, transcript}, parsed.mode);
+    transcript.flush();
+    printBetRows(list);
+    return result.failed ? fail(result.message) : Success;
+}
+
+const CommandRegistration checkCommand({
+    QStringLiteral("check"),
+    QStringLiteral("FILE --ini INI"),
+    QStringLiteral("Reads a bet file, checks its bets against the meeting table of INI's PatDir "
+                   "and prints the rows with their marks (○ or ×), as bets does."),
+    check,
+});
+
+const CommandRegistration keysCommand({
+    QStringLiteral("keys"),
+    QStringLiteral("FILE --ini INI [--mode 0|1] [--test-mode]"),
+    QStringLiteral("Sends the bets of a bet file once (mode 0 投票, 1 強制投票, the default) to a "
+                   "scripted terminal and prints every action on it (send, front, wait, start, "
+                   "ask, show; the number and PIN as asterisks), then the rows left in the list."),
+    keys,
+});
+
+} // namespace
+} // namespace morv::cli

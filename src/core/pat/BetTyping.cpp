@@ -1,0 +1,135 @@
+#include "BetTyping.h"
+
+#include "app/Settings.h"
+#include "BetKeyScript.h"
+#include "PatDriver.h"
+#include "PatTerminal.h"
+#include "SendingBets.h"
+#include "SendingHost.h"
+#include "SendingMessages.h"
+
+#include <algorithm>
+
+namespace morv {
+namespace {
+
+class Typist {
+  public:
+    Typist(const SendingContext& context, TypingResult& result)
+        : context_(context), driver_(context.driver), result_(result) {}
+
+    // Runs the steps in order; false when one failed.
+    bool run(const std::vector<KeyStep>& steps) {
+        for (const KeyStep& step : steps) {
+            if (step.kind == KeyStep::Kind::Wait) {
+                driver_.PatWait(step.ms);
+                continue;
+            }
+            if (!follow(driver_.SendKeys(step.keys)))
+                return false;
+            if (step.registersBet)
+                ++result_.registered;
+        }
+        return true;
+    }
+
+    // Takes in a step of the driver; false when it failed (the driver showed why).
+    bool follow(const PatResult& step) {
+        result_.keysTyped = result_.keysTyped || step.keysTyped;
+        if (step.ok())
+            return true;
+        result_.failed = true;
+        result_.message = step.message;
+        return false;
+    }
+
+    // Keys must go to the voting window and nowhere else of the terminal.
+    bool bringVoteWindowToFront() {
+        if (driver_.BringToFront(kPatVoteTitle))
+            return true;
+        context_.host.tell(kVoteWindowNotInFrontMessage);
+        result_.failed = true;
+        result_.message = kVoteWindowNotInFrontMessage;
+        return false;
+    }
+
+    // Before each bet: a stop request is asked about; Yes ends the typing.
+    bool goOnAfterStopRequest() {
+        driver_.ProcessEvents();
+        if (!context_.host.stopRequested())
+            return true;
+        if (context_.host.ask(kStopSendingQuestion)) {
+            result_.stoppedByUser = true;
+            return false;
+        }
+        // The question left the program's own window in front.
+        return bringVoteWindowToFront();
+    }
+
+    bool submit(const SendingBet& last, const KeyPacing& pacing) {
+        if (!run(SubmitSteps(pacing)))
+            return false;
+        result_.submitted = true;
+        if (!follow(driver_.WaitCommEnd()) || !follow(driver_.AnswerMessage()))
+            return false;
+        const PatResult answered = driver_.AnswerVoteResult();
+        result_.voteResultSeen = !driver_.voteResultMissing();
+        if (!follow(answered))
+            return false;
+        driver_.PatWait(pacing.c * 200);
+        if (!driver_.WindowExists(kPatVoteTitle))
+            return true;
+        // The meeting list back to its top, where the next sending starts counting.
+        return bringVoteWindowToFront() &&
+               follow(driver_.SendKeys(QStringLiteral("{UP %1}").arg(last.meetingRow())));
+    }
+
+    void testConfirm(const KeyPacing& pacing) {
+        if (!run(TestConfirmSteps(pacing)))
+            return;
+        context_.host.tell(kTestModeCheckMessage);
+        result_.message = kTestModeCheckMessage;
+    }
+
+  private:
+    const SendingContext& context_;
+    PatDriver& driver_;
+    TypingResult& result_;
+};
+
+} // namespace
+
+TypingResult TypeBets(const SendingContext& context, const SendingBets& sending, SendMode mode) {
+    const Settings& settings = context.settings;
+    const KeyPacing pacing{std::max<int>(settings.WaitC, 1), settings.WaitF};
+    PatDriver& driver = context.driver;
+    TypingResult result;
+    Typist typist(context, result);
+
+    if (!typist.follow(driver.WaitForWindow(kPatVoteTitle, 100)))
+        return result;
+    driver.PatWait(100);
+    if (!typist.bringVoteWindowToFront())
+        return result;
+    driver.PatWait(pacing.c * 100);
+
+    TypingPosition position;
+    for (const SendingBet& bet : sending.bets) {
+        if (!typist.goOnAfterStopRequest() || !typist.run(BetSteps(bet, position, pacing)))
+            return result;
+        position = PositionAfter(bet);
+    }
+    if (mode == SendMode::Vote || sending.bets.empty())
+        return result;
+
+    const SendingBet& last = sending.bets.back();
+    if (!typist.run(TotalSteps(last.raceRow(), sending.totalYen, pacing)))
+        return result;
+    if (context.testMode.on)
+        typist.testConfirm(pacing);
+    else
+        typist.submit(last, pacing);
+    return result;
+}
+
+} // namespace morv

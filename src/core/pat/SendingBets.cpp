@@ -1,0 +1,48 @@
+#include "SendingBets.h"
+
+#include "app/TextValue.h"
+#include "app/Vocabulary.h"
+#include "BetCheck.h"
+#include "bets/BetList.h"
+#include "MeetingInfo.h"
+
+namespace morv {
+namespace {
+
+int integerOf(const QString& text) {
+    return toInt16(numericValue(text));
+}
+
+} // namespace
+
+SendingBets CollectSendingBets(const BetList& list, const MeetingTable& meetings) {
+    SendingBets sending;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const BetRow& row = list.row(i);
+        if (row[ColCheck] != kSendableMark)
+            continue;
+        if (sending.bets.size() == kMaxBetsPerSending) {
+            sending.restRows.push_back(i);
+            continue;
+        }
+        // A row marked "○" names a meeting of the table it was checked against.
+        const int meeting = BetMeetingIndex(meetings, row[ColMeeting]);
+        SendingBet bet;
+        bet.row = i;
+        bet.meetingPosition = meeting + 1;
+        bet.closedRaces = meetings.meetings.at(std::size_t(meeting)).closedRaces;
+        bet.race = integerOf(row[ColRace]);
+        bet.type = BetTypeNumber(row[ColType]);
+        bet.first = integerOf(row[ColFirst]);
+        bet.second = integerOf(row[ColSecond]);
+        bet.amountYen = toInt32(numericValue(row[ColAmount]));
+        bet.units = int(bet.amountYen / 100);
+        bet.runners = integerOf(row[ColRunners]);
+        bet.sameFrameNotices = row[ColSameFrame].isEmpty() ? kNoSameFrameNotice : row[ColSameFrame];
+        sending.totalYen += bet.amountYen;
+        sending.bets.push_back(bet);
+    }
+    return sending;
+}
+
+} // namespace morv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// What bet sending needs from the program: the main window asks and tells the user, and holds
+// the stop request (a click on the status bar's stop panel). Sending never shows a box itself.
+namespace morv {
+
+class BetList;
+class PatDriver;
+struct MeetingTable;
+struct PatTestMode;
+struct Settings;
+
+class SendingHost {
+  public:
+    virtual ~SendingHost() = default;
+
+    // Whether the user asked to stop sending; read before every bet and after every sending of
+    // a batch. Sending never clears it.
+    virtual bool stopRequested() const = 0;
+    // Brings the program's main window to the front and asks `question` with Yes and No and a
+    // question icon; true for Yes.
+    virtual bool ask(const QString& question) = 0;
+    // Brings the program's main window to the front and shows `text` with an OK button.
+    virtual void tell(const QString& text) = 0;
+};
+
+// Everything one sending works with. The references must outlive it. The bet list must not be
+// changed by anyone else while a sending runs: the sending rebuilds it from the rows it read.
+struct SendingContext {
+    const Settings& settings;
+    PatDriver& driver;
+    MeetingTable& meetings; // replaced by the table the terminal's log-in reads
+    BetList& list;
+    const PatTestMode& testMode;
+    SendingHost& host;
+};
+
+} // namespace morv
