@@ -4,13 +4,36 @@
 #include "app/SettingsFile.h"
 #include "app/TextValue.h"
 #include "bets/FrmMain.h"
+#include "pat/PatNumberFile.h"
+#include "PatSession.h"
+#include "SystemDesktop.h"
+#include "X11WindowServices.h"
 
 #include <QCoreApplication>
 
 namespace morv::gui {
 
+// The desktop the program runs on.
+class RealDesktop {
+  public:
+    explicit RealDesktop(UserPrompt& prompt)
+        : windows(X11WindowServices::open()), desktop{prompt, files, links, windows.get(), clock} {}
+
+    std::unique_ptr<X11WindowServices> windows;
+    DialogFileChooser files;
+    SystemLinkOpener links;
+    SystemClock clock;
+    Desktop desktop;
+};
+
 Application::Application(QString programDir, UserPrompt& prompt)
-    : m_prompt(prompt), m_instance(programDir) {
+    : m_realDesktop(std::make_unique<RealDesktop>(prompt)), m_desktop(m_realDesktop->desktop),
+      m_instance(programDir) {
+    m_context.programDir = withTrailingSeparator(programDir);
+}
+
+Application::Application(QString programDir, const Desktop& desktop)
+    : m_desktop(desktop), m_instance(programDir) {
     m_context.programDir = withTrailingSeparator(programDir);
 }
 
@@ -19,21 +42,48 @@ Application::~Application() = default;
 bool Application::Main() {
     QCoreApplication::processEvents();
     if (!m_instance.acquire()) {
-        m_prompt.inform(QStringLiteral("Morv"), QStringLiteral("実行されています"));
+        m_desktop.prompt.inform(QStringLiteral("Morv"), QStringLiteral("実行されています"));
         return false;
     }
     LoadSettings(m_context.settings, m_context.iniPath());
     m_context.currentFolders = CurrentFolders::from(m_context.settings);
-    m_context.meetingTable = ReadMeetingInfo(m_context.currentFolders.PatDir);
+    prepareTerminal();
 
-    m_window = std::make_unique<FrmMain>(m_context);
+    m_window = std::make_unique<FrmMain>(m_context, *m_pat, m_desktop);
     QObject::connect(m_window.get(), &FrmMain::exitRequested, m_window.get(),
                      [this] { ExitProgram(); });
     m_window->SetUpMainWindow();
     return true;
 }
 
+void Application::prepareTerminal() {
+    Settings& settings = m_context.settings;
+    // The driver computes the day flags as it is made.
+    m_pat = std::make_unique<PatSession>(settings, m_desktop.windows, m_desktop.clock,
+                                         m_desktop.prompt);
+    if (settings.AutoPass == 1)
+        settings.PatNum = readPatNumberFile(m_context.currentFolders.PatDir);
+    if (PatDriver* driver = m_pat->driver())
+        driver->SaveLockKeys();
+    if (settings.PatKido == 1) {
+        if (PatDriver* driver = m_pat->driverOrTell()) {
+            PatStartResult started = driver->StartPat(PatStartMode::Normal);
+            if (started.meetings) {
+                m_context.meetingTable = std::move(*started.meetings);
+                return;
+            }
+        }
+    }
+    // Without the terminal's log-in (or when it failed), what its folder holds.
+    m_context.meetingTable = ReadMeetingInfo(m_context.currentFolders.PatDir);
+}
+
 void Application::ExitProgram() {
+    if (m_exited)
+        return;
+    m_exited = true;
+    if (m_window)
+        m_window->stopBetFileWatch();
     int top = 0;
     int left = 0;
     if (m_window && m_window->normalPosition(top, left)) {
@@ -42,7 +92,9 @@ void Application::ExitProgram() {
     }
     const SettingsFileResult saved = SaveSettings(m_context.settings, m_context.iniPath());
     if (!saved.ok)
-        m_prompt.inform(QStringLiteral("Morv"), saved.error);
+        m_desktop.prompt.inform(QStringLiteral("Morv"), saved.error);
+    if (m_context.settings.PatEnd == 1 && m_pat && m_pat->driver())
+        m_pat->driver()->ClosePat();
     // Other windows close without their own close handling: the event loop just ends.
     QCoreApplication::exit(0);
 }

@@ -1,102 +1,110 @@
 #include "FrmMain.h"
 
 #include "app/AppContext.h"
+#include "app/Desktop.h"
+#include "app/PatSession.h"
 #include "app/Twips.h"
-#include "bets/StatusPanels.h"
+#include "BetEditorPanel.h"
+#include "BetListView.h"
+#include "MainMenuBar.h"
+#include "MainStatusBar.h"
+#include "MainToolStrip.h"
 
 #include <QCloseEvent>
-#include <QFrame>
-#include <QLabel>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QToolBar>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QMenu>
 
 namespace morv::gui {
 namespace {
 
 constexpr int kWidthTwips = 9540;
 constexpr int kHeightTwips = 5920;
-constexpr int kToolbarHeightTwips = 615;
-
-Qt::Alignment toQt(HAlign align) {
-    switch (align) {
-    case HAlign::Left:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    case HAlign::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case HAlign::Centre:
-        break;
-    }
-    return Qt::AlignCenter;
-}
+constexpr int kEditorWidthTwips = 3450;
 
 } // namespace
 
-FrmMain::FrmMain(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context) {
+FrmMain::FrmMain(AppContext& context, PatSession& pat, const Desktop& desktop, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_pat(pat), m_desktop(desktop),
+      m_model(context.settings, context.currentFolders, context.meetingTable) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed single border without a maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    connect(&m_watchTimer, &QTimer::timeout, this, &FrmMain::watchTick);
 }
+
+FrmMain::~FrmMain() = default;
 
 void FrmMain::SetUpMainWindow() {
     setWindowTitle(QStringLiteral("Morv Vantrel"));
     setFixedSize(twipsToPixels(QSize(kWidthTwips, kHeightTwips), this));
     move(twipsToPixels(m_context.settings.frmLeft, this),
          twipsToPixels(m_context.settings.frmTop, this));
-    buildMenus();
-    buildButtons();
+    buildParts();
     BuildStatusBar();
+    BetListChanged();
     show();
+    QCoreApplication::processEvents();
+    startBetFileWatch();
 }
 
-void FrmMain::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    file->setObjectName(QStringLiteral("Menu_F"));
-    QAction* forcedExit = file->addAction(QStringLiteral("強制終了"));
-    forcedExit->setObjectName(QStringLiteral("Menu_F_Exit"));
-    connect(forcedExit, &QAction::triggered, this, &FrmMain::exitRequested);
-}
+void FrmMain::buildParts() {
+    m_menus = new MainMenuBar(this);
+    setMenuBar(m_menus);
+    connect(m_menus, &MainMenuBar::commandTriggered, this, &FrmMain::runCommand);
 
-void FrmMain::buildButtons() {
-    auto* strip = new QToolBar(this);
-    strip->setObjectName(QStringLiteral("Toolbar1"));
-    strip->setMovable(false);
-    strip->setFixedHeight(twipsToPixels(kToolbarHeightTwips, this));
-    addToolBar(Qt::TopToolBarArea, strip);
+    m_strip = new MainToolStrip(this);
+    addToolBar(Qt::TopToolBarArea, m_strip);
+    connect(m_strip, &MainToolStrip::commandTriggered, this, &FrmMain::runCommand);
 
-    const QString caption = QStringLiteral("終了");
-    auto* exitButton = new QPushButton(caption, strip);
-    exitButton->setObjectName(QStringLiteral("Command1_7"));
-    exitButton->setToolTip(caption);
-    strip->addWidget(exitButton);
-    connect(exitButton, &QPushButton::clicked, this, &FrmMain::exitRequested);
+    auto* centre = new QWidget(this);
+    auto* row = new QHBoxLayout(centre);
+    row->setContentsMargins(2, 2, 2, 0);
+    row->setSpacing(4);
+    m_listView = new BetListView(m_model.list(), centre);
+    connect(m_listView, &BetListView::popupWanted, this,
+            [this](const QPoint& pos) { m_menus->menu(MainMenuId::Bets)->popup(pos); });
+    row->addWidget(m_listView, 1);
+    m_editor = new BetEditorPanel(m_model.editor(), m_context.settings, centre);
+    m_editor->setFixedWidth(twipsToPixels(kEditorWidthTwips, this));
+    connect(m_editor, &BetEditorPanel::addClicked, this, &FrmMain::addBets);
+    connect(m_editor, &BetEditorPanel::modifyClicked, this, &FrmMain::modifyBet);
+    row->addWidget(m_editor);
+    setCentralWidget(centre);
+
+    m_status = new MainStatusBar(this);
+    setStatusBar(m_status);
+    connect(m_status, &MainStatusBar::stopPanelClicked, this, [this] { m_model.requestStop(); });
 }
 
 void FrmMain::BuildStatusBar() {
     QStringList meetingNames;
     for (const MeetingInfo& meeting : m_context.meetingTable.meetings)
         meetingNames.append(meeting.name);
-    const StatusTexts texts{QStringLiteral("送出モード"), VersionPanelText(), QString()};
-    const auto panels = BuildStatusPanels(texts, QDate::currentDate(), meetingNames);
+    m_status->rebuild(
+        BuildStatusPanels(m_model.statusTexts(), m_pat.clock().now().date(), meetingNames));
+}
 
-    auto* bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setSizeGripEnabled(false);
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        const StatusPanel& panel = panels[i];
-        auto* label = new QLabel(panel.text, bar);
-        label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        label->setAlignment(toQt(panel.align));
-        label->setFrameStyle(QFrame::Panel | (panel.raised ? QFrame::Raised : QFrame::Sunken));
-        if (panel.widthTwips > 0)
-            label->setFixedWidth(twipsToPixels(panel.widthTwips, this));
-        // The first panel takes what the others leave.
-        bar->addPermanentWidget(label, panel.widthTwips > 0 ? 0 : 1);
-    }
-    setStatusBar(bar);
+void FrmMain::showStatusTexts() {
+    m_status->showTexts(m_model.statusTexts());
+}
+
+void FrmMain::RefreshBetControls() {
+    const bool hasRows = !m_model.list().isEmpty();
+    m_strip->refresh(hasRows);
+    m_menus->refresh(hasRows);
+    showStatusTexts();
+}
+
+void FrmMain::BetListChanged() {
+    m_listView->render();
+    RefreshBetControls();
+}
+
+void FrmMain::inform(const QString& text) {
+    m_desktop.prompt.inform(QStringLiteral("Morv"), text);
 }
 
 bool FrmMain::normalPosition(int& topTwips, int& leftTwips) const {

@@ -1,6 +1,9 @@
+#include "../TestDesktop.h"
 #include "app/Application.h"
+#include "app/PatSession.h"
 #include "app/SettingsFile.h"
 #include "bets/FrmMain.h"
+#include "pat/PatNumberFile.h"
 #include "PatFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +36,8 @@ class StartupTest : public ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         programDir = dir.path() + u'/';
         patDir = programDir + QStringLiteral("pat/");
-        test::writeMeetingInfo(patDir, u'a', test::meetingDay(u"中山", 8));
-        test::writeMeetingInfo(patDir, u'c', test::meetingDay(u"阪神", 4));
+        morv::test::writeMeetingInfo(patDir, u'a', morv::test::meetingDay(u"中山", 8));
+        morv::test::writeMeetingInfo(patDir, u'c', morv::test::meetingDay(u"阪神", 4));
         Settings settings;
         settings.PatDir = patDir;
         settings.frmTop = 1500;
@@ -147,4 +150,99 @@ TEST_F(StartupTest, ClosingTheWindowRunsTheExit) {
     QFile::remove(iniPath());
     program.mainWindow()->close();
     EXPECT_TRUE(QFile::exists(iniPath()));
+}
+
+namespace {
+
+// The start-up steps that prepare the terminal, on the test desktop of a Wednesday morning.
+class TerminalStartupTest : public StartupTest {
+  protected:
+    TerminalStartupTest() : desktop(QDateTime(QDate(2024, 12, 18), QTime(10, 0))) {
+        settings.PatNum = QStringLiteral("12345678");
+        settings.PassWord = QStringLiteral("1234");
+    }
+
+    void start(bool withWindows = true) {
+        settings.PatDir = patDir;
+        ASSERT_TRUE(SaveSettings(settings, iniPath()).ok);
+        testDesktop = std::make_unique<Desktop>(desktop.desktop(withWindows));
+        program = std::make_unique<Application>(programDir, *testDesktop);
+        ASSERT_TRUE(program->Main());
+    }
+
+    QStringList sent() const { return desktop.windows.sentKeys(); }
+
+    Settings settings;
+    gui::test::TestDesktop desktop;
+    std::unique_ptr<Desktop> testDesktop;
+    std::unique_ptr<Application> program;
+};
+
+} // namespace
+
+TEST_F(TerminalStartupTest, WithPatKidoTheTerminalIsStartedAndLoggedInBeforeTheWindowShows) {
+    settings.PatKido = 1;
+    gui::test::scriptTerminal(desktop.windows);
+    start();
+    EXPECT_EQ(desktop.windows.recordLines().at(1),
+              QStringLiteral("start\t") + patDir + QStringLiteral("PAT98.exe"));
+    EXPECT_EQ(sent().mid(0, 4),
+              QStringList({QStringLiteral("********"), QStringLiteral("{TAB}"),
+                           QStringLiteral("****"), QStringLiteral("{TAB}{ENTER}")}));
+    EXPECT_TRUE(desktop.windows.windows().contains(kPatMainTitle));
+    EXPECT_EQ(program->context().meetingTable.meetings.size(), 2u);
+    EXPECT_EQ(panelTexts(*program->mainWindow()).size(), 6);
+    EXPECT_TRUE(desktop.prompt.messages.isEmpty());
+}
+
+TEST_F(TerminalStartupTest, WithoutPatKidoOnlyTheMeetingTableIsRead) {
+    start();
+    EXPECT_TRUE(desktop.windows.record().empty());
+    EXPECT_EQ(program->context().meetingTable.meetings.size(), 2u);
+}
+
+TEST_F(TerminalStartupTest, WithoutADesktopTheStartSaysSoAndReadsTheMeetingTable) {
+    settings.PatKido = 1;
+    start(false);
+    EXPECT_EQ(desktop.prompt.messages, QStringList{kNoDesktopMessage});
+    EXPECT_EQ(program->context().meetingTable.meetings.size(), 2u);
+    EXPECT_TRUE(program->mainWindow()->isVisible());
+}
+
+TEST_F(TerminalStartupTest, AutoPassTakesTheNumberFromTheTerminalsFile) {
+    settings.AutoPass = 1;
+    ASSERT_TRUE(writePatNumberFile(patDir, u"87654321"));
+    start();
+    EXPECT_EQ(program->context().settings.PatNum, u"87654321");
+    program->ExitProgram();
+    program.reset();
+
+    QFile::remove(patDir + kPatNumberFile);
+    start();
+    EXPECT_TRUE(program->context().settings.PatNum.isEmpty());
+}
+
+TEST_F(TerminalStartupTest, ExitQuitsTheTerminalWhenPatEndIsOnAndPutsTheLockKeysBack) {
+    settings.KeyLock = 1;
+    settings.PatEnd = 1;
+    desktop.windows.setLockKeyStateUnrecorded(LockKey::NumLock, true);
+    gui::test::scriptTerminal(desktop.windows);
+    start();
+    // The terminal runs, and the user switched Num Lock off meanwhile.
+    desktop.windows.apply(WindowChange::opens(kPatMainTitle));
+    desktop.windows.setLockKeyStateUnrecorded(LockKey::NumLock, false);
+
+    program->ExitProgram();
+    EXPECT_EQ(sent(), QStringList({QStringLiteral("%FX"), QStringLiteral("y")}));
+    EXPECT_FALSE(desktop.windows.windows().contains(kPatMainTitle));
+    EXPECT_EQ(desktop.windows.recordLines().back(), u"lock\tNumLock on");
+    EXPECT_TRUE(QFile::exists(iniPath()));
+}
+
+TEST_F(TerminalStartupTest, WithoutPatEndTheTerminalKeepsRunning) {
+    start();
+    desktop.windows.apply(WindowChange::opens(kPatMainTitle));
+    program->ExitProgram();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(desktop.windows.windows().contains(kPatMainTitle));
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/Alignment.h"
+#include "BetRow.h"
+
+#include <array>
+#include <QString>
+
+namespace morv {
+
+// How the bet list shows one of its ten columns.
+struct BetListColumn {
+    QString heading;
+    int widthTwips = 0;
+    HAlign align = HAlign::Centre;
+};
+
+// The columns in display order: 馬場 発走 式別 軸馬 相手 ｵｯｽﾞ 金額 確認 頭数 同枠.
+const std::array<BetListColumn, kBetColumnCount>& betListColumns();
+
+// The bet list's font size in points.
+inline constexpr double kBetListFontPoints = 10.25;
+
+} // namespace morv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "bets/DayFiles.h"
+#include "pat/WindowServices.h"
+#include "UserPrompt.h"
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+// What the program asks of the desktop besides drawing its own windows: message boxes, the open
+// dialog, the default handler of links, the windows of other programs and the time. The program
+// uses the real ones; the tests give stand-ins.
+namespace morv::gui {
+
+class FileChooser {
+  public:
+    virtual ~FileChooser() = default;
+    // The chosen file's path; empty when the dialog was cancelled.
+    virtual QString chooseFileToOpen(QWidget* parent, const BetFileDialogSetup& setup) = 0;
+};
+
+class LinkOpener {
+  public:
+    virtual ~LinkOpener() = default;
+    // Opens a web page, a mail address or a local document with the desktop's default handler;
+    // false when none could.
+    virtual bool openLink(const QUrl& url) = 0;
+};
+
+struct Desktop {
+    UserPrompt& prompt;
+    FileChooser& files;
+    LinkOpener& links;
+    WindowServices* windows; // none where the terminal's windows cannot be driven
+    const Clock& clock;
+};
+
+} // namespace morv::gui

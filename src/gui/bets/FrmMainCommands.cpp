@@ -1,0 +1,171 @@
+// The commands of the menus and buttons that work on the bet list and on files, the links, the
+// help and the version panel.
+#include "FrmMain.h"
+
+#include "accounts/VersionInfo.h"
+#include "app/AppContext.h"
+#include "app/Desktop.h"
+#include "BetEditorPanel.h"
+#include "BetListView.h"
+#include "bets/KaimeEdit.h"
+
+#include <QCoreApplication>
+
+namespace morv::gui {
+
+void FrmMain::runCommand(MainCommand command) {
+    using C = MainCommand;
+    switch (command) {
+    case C::OpenBetFile:
+        return OpenBetFileDialog(BetFileFormat::Bet);
+    case C::OpenCsvFile:
+        return OpenBetFileDialog(BetFileFormat::Csv);
+    case C::OpenWarsFile:
+        return OpenBetFileDialog(BetFileFormat::Wars);
+    case C::DeleteOddsFiles:
+        return DelPatFile(OldFiles::Odds);
+    case C::DeleteBetFiles:
+        return DelPatFile(OldFiles::Bets);
+    case C::ForcedExit:
+    case C::Exit:
+        close();
+        return;
+    case C::PatStart:
+        return startPat(PatStartMode::Normal, true);
+    case C::PatClose:
+        return closePat();
+    case C::PatVotingData:
+        return startPat(PatStartMode::VotingData, true);
+    case C::PatStartOnly:
+        return startPat(PatStartMode::Normal, false);
+    case C::TestWithoutVotingData:
+    case C::TestAutoVotingData:
+    case C::TestOff:
+        return clickTestMode(command);
+    case C::EvenStake:
+        return invest(InvestmentKind::EvenStake);
+    case C::EvenPayout:
+        return invest(InvestmentKind::EvenPayout);
+    case C::CheckAll:
+    case C::UncheckAll:
+    case C::CheckSelected:
+    case C::DeleteChecked:
+    case C::DeleteAll:
+    case C::DeleteSelected:
+        return runRowCommand(command);
+    case C::ModifyRow:
+        return loadCurrentRow();
+    case C::LoadOdds:
+        return loadOdds();
+    case C::LinkMail:
+        return WebTovel(0);
+    case C::LinkHomePage:
+        return WebTovel(1);
+    case C::LinkJra:
+        return WebTovel(2);
+    case C::LinkJraVan:
+        return WebTovel(3);
+    case C::LinkKol:
+        return WebTovel(4);
+    case C::LinkNiftyJraVan:
+        return WebTovel(5);
+    case C::LinkNiftyKol:
+        return WebTovel(6);
+    case C::HelpContents:
+        return showHelp(HelpPart::Contents);
+    case C::HelpKeyword:
+        return showHelp(HelpPart::Keywords);
+    case C::Version:
+        return showVersion();
+    default:
+        // The commands whose windows or logic are not part of the program yet are disabled.
+        return;
+    }
+}
+
+void FrmMain::OpenBetFileDialog(BetFileFormat format) {
+    const BetFileDialogSetup setup =
+        morv::OpenBetFileDialog(format, m_model.dayFileDate(), m_context.settings);
+    const QString path = m_desktop.files.chooseFileToOpen(this, setup);
+    if (!path.isEmpty())
+        readBetFile(path);
+}
+
+void FrmMain::readBetFile(const QString& path) {
+    QCoreApplication::processEvents();
+    if (m_model.readBetFile(path) != BetFileOutcome::Replaced)
+        return;
+    BetListChanged();
+    m_editor->render();
+    QCoreApplication::processEvents();
+    raise();
+    activateWindow();
+}
+
+void FrmMain::DelPatFile(OldFiles kind) {
+    m_context.meetingTable = ReadMeetingInfo(m_context.currentFolders.PatDir);
+    const std::optional<OldFileDeletion> deletion =
+        oldFilesToDelete(kind, m_context.currentFolders);
+    if (!deletion)
+        return;
+    if (deletion->paths.isEmpty()) {
+        inform(deletion->noneMessage);
+        return;
+    }
+    if (m_desktop.prompt.ask(QStringLiteral("Morv"), deletion->question))
+        deleteOldFiles(deletion->paths);
+}
+
+void FrmMain::WebTovel(int link) {
+    m_desktop.links.openLink(morv::WebTovel(link, m_context.programDir));
+}
+
+void FrmMain::showHelp(HelpPart part) {
+    m_desktop.links.openLink(helpPage(m_context.programDir, part));
+}
+
+void FrmMain::showVersion() {
+    inform(Version_Info(m_context.meetingTable));
+}
+
+void FrmMain::invest(InvestmentKind kind) {
+    if (const std::optional<QString> message = m_model.invest(kind))
+        inform(*message);
+    BetListChanged();
+}
+
+void FrmMain::loadOdds() {
+    m_model.loadOdds();
+    BetListChanged();
+}
+
+void FrmMain::runRowCommand(MainCommand command) {
+    m_model.runRowCommand(command);
+    BetListChanged();
+}
+
+void FrmMain::addBets() {
+    const std::optional<QString> message = morv::addBets(m_model.editor(), m_model.list());
+    m_editor->render();
+    if (message)
+        inform(*message);
+    BetListChanged();
+}
+
+void FrmMain::modifyBet() {
+    const bool hadEditRow = m_model.editor().editRow.has_value();
+    const std::optional<QString> message = morv::modifyBet(m_model.editor(), m_model.list());
+    m_editor->render();
+    if (message)
+        inform(*message);
+    BetListChanged();
+    if (hadEditRow)
+        m_listView->setFocus();
+}
+
+void FrmMain::loadCurrentRow() {
+    morv::loadCurrentRow(m_model.editor(), m_model.list(), m_context.settings);
+    m_editor->render();
+}
+
+} // namespace morv::gui
