@@ -3,9 +3,12 @@
 #include "app/Desktop.h"
 #include "pat/PatTerminal.h"
 #include "pat/RecordingWindowServices.h"
+#include "pat/ScriptedPatTerminal.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <QUrl>
@@ -18,15 +21,22 @@ namespace morv::gui::test {
 
 class RecordingPrompt : public UserPrompt {
   public:
-    void inform(const QString&, const QString& text) override { messages.append(text); }
+    void inform(const QString&, const QString& text) override {
+        messages.append(text);
+        if (whileShowing)
+            whileShowing();
+    }
     bool ask(const QString&, const QString& text) override {
         questions.append(text);
+        if (whileShowing)
+            whileShowing();
         return answer;
     }
 
     QStringList messages;
     QStringList questions;
-    bool answer = false; // the answer to every question
+    bool answer = false;                // the answer to every question
+    std::function<void()> whileShowing; // runs while a box is shown
 };
 
 class ChosenFile : public FileChooser {
@@ -50,18 +60,59 @@ class RecordingLinks : public LinkOpener {
     QList<QUrl> opened;
 };
 
-struct TestDesktop {
-    explicit TestDesktop(const QDateTime& now) : windows(now) {}
+// The scripted terminal, whose waits also handle the program's own waiting events, as the real
+// desktop's do: a click queued before a sending is seen during it.
+class EventHandlingTerminal final : public WindowServices, public Clock {
+  public:
+    explicit EventHandlingTerminal(ScriptedPatTerminal& terminal) : t(terminal) {}
 
-    // With `withWindows` false there is no desktop whose windows can be driven.
-    Desktop desktop(bool withWindows = true) {
-        return {prompt, files, links, withWindows ? &windows : nullptr, windows};
+    bool windowExists(const QString& title) override { return t.windowExists(title); }
+    bool bringToFront(const QString& title) override { return t.bringToFront(title); }
+    QString activeWindowTitle() override { return t.activeWindowTitle(); }
+    KeysSent sendKeys(const KeySequence& keys) override { return t.sendKeys(keys); }
+    bool startProgram(const QString& path) override { return t.startProgram(path); }
+    void processEvents() override { QCoreApplication::processEvents(); }
+    void wait(int ms) override {
+        QCoreApplication::processEvents();
+        t.wait(ms);
+    }
+    std::optional<bool> lockKeyState(LockKey key) override { return t.lockKeyState(key); }
+    bool setLockKeyState(LockKey key, bool on) override { return t.setLockKeyState(key, on); }
+    QDateTime now() const override { return t.now(); }
+
+  private:
+    ScriptedPatTerminal& t;
+};
+
+// Which windows of other programs the program sees.
+enum class OtherWindows {
+    Recording, // the recording desktop, scripted by the test
+    Terminal,  // the scripted terminal
+    None,      // no desktop whose windows can be driven
+};
+
+struct TestDesktop {
+    explicit TestDesktop(const QDateTime& now)
+        : windows(now), terminal(now), terminalDesktop(terminal) {}
+
+    Desktop desktop(OtherWindows which = OtherWindows::Recording) {
+        switch (which) {
+        case OtherWindows::Terminal:
+            return {prompt, files, links, &terminalDesktop, terminalDesktop};
+        case OtherWindows::None:
+            return {prompt, files, links, nullptr, windows};
+        case OtherWindows::Recording:
+            break;
+        }
+        return {prompt, files, links, &windows, windows};
     }
 
     RecordingPrompt prompt;
     ChosenFile files;
     RecordingLinks links;
     RecordingWindowServices windows;
+    ScriptedPatTerminal terminal;
+    EventHandlingTerminal terminalDesktop;
 };
 
 // The terminal as the tests play it: its log-in window shows a second after the start, the log-in

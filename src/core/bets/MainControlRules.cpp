@@ -1,33 +1,9 @@
 #include "MainControlRules.h"
 
 namespace morv {
+namespace {
 
-bool isCommandAvailable(MainCommand command) {
-    switch (command) {
-    // Their windows and the sending are not part of the program yet.
-    case MainCommand::OddsViewer:
-    case MainCommand::NoteBet:
-    case MainCommand::Paddock:
-    case MainCommand::News:
-    case MainCommand::Calendar:
-    case MainCommand::SendVote:
-    case MainCommand::SendForced:
-    case MainCommand::SendBatch:
-    case MainCommand::BetCheck:
-    case MainCommand::ReserveSend:
-    case MainCommand::ReserveVotingData:
-    case MainCommand::ReserveCancel:
-    case MainCommand::InitialSettings:
-    case MainCommand::WarsSettings:
-        return false;
-    default:
-        return true;
-    }
-}
-
-bool isCommandEnabled(MainCommand command, bool listHasRows) {
-    if (!isCommandAvailable(command))
-        return false;
+bool needsRows(MainCommand command) {
     switch (command) {
     case MainCommand::EvenStake:
     case MainCommand::EvenPayout:
@@ -35,20 +11,69 @@ bool isCommandEnabled(MainCommand command, bool listHasRows) {
     case MainCommand::SendForced:
     case MainCommand::SendBatch:
     case MainCommand::BetCheck:
-        return listHasRows;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool staysWhileSending(MainCommand command) {
+    switch (command) {
+    case MainCommand::TestWithoutVotingData:
+    case MainCommand::TestAutoVotingData:
+    case MainCommand::TestOff:
+    case MainCommand::LinkMail:
+    case MainCommand::LinkHomePage:
+    case MainCommand::LinkJra:
+    case MainCommand::LinkJraVan:
+    case MainCommand::LinkKol:
+    case MainCommand::LinkNiftyJraVan:
+    case MainCommand::LinkNiftyKol:
+    case MainCommand::HelpContents:
+    case MainCommand::HelpKeyword:
+    case MainCommand::Version:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool isCommandAvailable(MainCommand command) {
+    switch (command) {
+    // Their windows are not part of the program yet.
+    case MainCommand::OddsViewer:
+    case MainCommand::NoteBet:
+    case MainCommand::Paddock:
+    case MainCommand::News:
+    case MainCommand::Calendar:
+        return false;
     default:
         return true;
     }
 }
 
-bool isMenuEnabled(MainMenuId menu, bool listHasRows) {
+bool isCommandEnabled(MainCommand command, const MainControlState& state) {
+    if (!isCommandAvailable(command))
+        return false;
+    if (state.sending)
+        return staysWhileSending(command);
+    return !needsRows(command) || state.listHasRows;
+}
+
+bool isMenuEnabled(MainMenuId menu, const MainControlState& state) {
     switch (menu) {
+    case MainMenuId::Send:
+    case MainMenuId::Tovel:
+    case MainMenuId::Help:
+        return true;
     case MainMenuId::Timer:
     case MainMenuId::Invest:
     case MainMenuId::Bets:
-        return listHasRows;
+        return state.listHasRows && !state.sending;
     default:
-        return true;
+        return !state.sending;
     }
 }
 

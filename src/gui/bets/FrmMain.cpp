@@ -6,6 +6,7 @@
 #include "app/Twips.h"
 #include "BetEditorPanel.h"
 #include "BetListView.h"
+#include "bets/MainControlRules.h"
 #include "MainMenuBar.h"
 #include "MainStatusBar.h"
 #include "MainToolStrip.h"
@@ -26,13 +27,15 @@ constexpr int kEditorWidthTwips = 3450;
 
 FrmMain::FrmMain(AppContext& context, PatSession& pat, const Desktop& desktop, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_pat(pat), m_desktop(desktop),
-      m_model(context.settings, context.currentFolders, context.meetingTable) {
+      m_model(context.settings, context.currentFolders, context.meetingTable),
+      m_reservation(pat.clock().now().date()) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed single border without a maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     connect(&m_watchTimer, &QTimer::timeout, this, &FrmMain::watchTick);
+    connect(&m_reservationClock, &QTimer::timeout, this, &FrmMain::reservationTick);
 }
 
 FrmMain::~FrmMain() = default;
@@ -43,6 +46,7 @@ void FrmMain::SetUpMainWindow() {
     move(twipsToPixels(m_context.settings.frmLeft, this),
          twipsToPixels(m_context.settings.frmTop, this));
     buildParts();
+    fillReservationLists();
     BuildStatusBar();
     BetListChanged();
     show();
@@ -92,9 +96,10 @@ void FrmMain::showStatusTexts() {
 }
 
 void FrmMain::RefreshBetControls() {
-    const bool hasRows = !m_model.list().isEmpty();
-    m_strip->refresh(hasRows);
-    m_menus->refresh(hasRows);
+    const MainControlState state{!m_model.list().isEmpty(), m_sending};
+    m_strip->refresh(state);
+    m_menus->refresh(state);
+    centralWidget()->setEnabled(isListEditable(state));
     showStatusTexts();
 }
 
@@ -116,6 +121,13 @@ bool FrmMain::normalPosition(int& topTwips, int& leftTwips) const {
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
+    if (m_sending) {
+        // The sending stops after the bet in progress, and the program ends then.
+        event->ignore();
+        m_model.requestStop();
+        m_exitAfterSending = true;
+        return;
+    }
     event->accept();
     if (!m_exiting) {
         m_exiting = true;

@@ -7,6 +7,9 @@
 #include "bets/OldFileDeletion.h"
 #include "bets/WebLinks.h"
 #include "pat/PatDriver.h"
+#include "pat/Reservation.h"
+#include "pat/SendingHost.h"
+#include "pat/SendingResult.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -25,8 +28,9 @@ class PatSession;
 // The program's one main window: the button strip, the bet list, the bet editor, the status bar
 // and the menus from which every command is reached. It lives as long as the process; closing it
 // ends the program. What it shows and the rules of its commands are the model's; the window
-// renders them and forwards the user's actions.
-class FrmMain : public QMainWindow {
+// renders them and forwards the user's actions. It hosts the bet sending (asking and telling the
+// user, holding the stop request) and the timer reservation (its lists, clock and steps).
+class FrmMain : public QMainWindow, public SendingHost, public ReservationHost {
     Q_OBJECT
   public:
     // The references must outlive the window.
@@ -50,10 +54,20 @@ class FrmMain : public QMainWindow {
     // the front.
     void readBetFile(const QString& path);
 
+    // Sending "投票" (Vote) and "強制投票" (ForcedVote) once, and the batch, after the sending
+    // check. The window ends the program afterwards when SoftEnd is 1.
+    void SendOne(SendMode mode);
+    void SendAll();
+
     // The bet-folder watch (Timer1): it runs only when ReadFile is 1.
     void startBetFileWatch();
-    void stopBetFileWatch();
+    void stopBetFileWatch() override;
     void watchTick();
+
+    // The reservation clock (Timer2).
+    void reservationTick();
+    const QTimer& reservationClock() const { return m_reservationClock; }
+    const Reservation& reservation() const { return m_reservation; }
 
     // The window's top-left corner in twips when it is in the normal state (neither minimised
     // nor maximised); false otherwise.
@@ -67,6 +81,27 @@ class FrmMain : public QMainWindow {
     MainStatusBar* statusPanels() const { return m_status; }
     const QTimer& watchTimer() const { return m_watchTimer; }
 
+    // SendingHost
+    bool stopRequested() const override;
+    bool ask(const QString& question) override;
+    void tell(const QString& text) override;
+
+    // ReservationHost
+    void showWarning(const QString& text) override;
+    void showMode(const QString& text) override;
+    void restoreWindow() override;
+    void startClock() override;
+    void stopClock() override;
+    void startBetFileWatch(const QDateTime& lastSeen) override;
+    void resumeBetFileWatch() override;
+    bool meetingInfoFresh() const override;
+    void closePat() override;
+    void patWait(int ms) override;
+    void startPat(PatStartMode mode) override;
+    void sendAll() override { SendAll(); }
+    bool testMode() const override;
+    void exitProgram() override { close(); }
+
   signals:
     // Every exit path of the window: the close box, "終了" and "強制終了".
     void exitRequested();
@@ -75,7 +110,10 @@ class FrmMain : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    class SendingScope;
+
     void buildParts();
+    void fillReservationLists();
     void showStatusTexts();
     void inform(const QString& text);
 
@@ -91,9 +129,15 @@ class FrmMain : public QMainWindow {
     void addBets();
     void modifyBet();
     void loadCurrentRow();
-    void startPat(PatStartMode mode, bool quitAfterwardsWhenSet);
-    void closePat();
+    void startPatFromMenu(PatStartMode mode, bool quitAfterwardsWhenSet);
+    void closePatFromMenu();
     void clickTestMode(MainCommand item);
+    void checkBets();
+    // The driver for a sending that passed its check; none (and told why) without a desktop.
+    PatDriver* sendingDriver();
+    void reserve(ReservationKind kind);
+    void cancelReservation();
+    void showSettingsDialog(MainCommand command);
 
     AppContext& m_context;
     PatSession& m_pat;
@@ -105,6 +149,10 @@ class FrmMain : public QMainWindow {
     BetEditorPanel* m_editor = nullptr;
     MainStatusBar* m_status = nullptr;
     QTimer m_watchTimer;
+    Reservation m_reservation;
+    QTimer m_reservationClock;
+    bool m_sending = false;
+    bool m_exitAfterSending = false;
     bool m_exiting = false;
 };
 

@@ -5,6 +5,8 @@
 #include "accounts/VersionInfo.h"
 #include "app/AppContext.h"
 #include "app/Desktop.h"
+#include "app/FrmSet.h"
+#include "app/FrmWars.h"
 #include "BetEditorPanel.h"
 #include "BetListView.h"
 #include "bets/KaimeEdit.h"
@@ -31,17 +33,31 @@ void FrmMain::runCommand(MainCommand command) {
         close();
         return;
     case C::PatStart:
-        return startPat(PatStartMode::Normal, true);
+        return startPatFromMenu(PatStartMode::Normal, true);
     case C::PatClose:
-        return closePat();
+        return closePatFromMenu();
     case C::PatVotingData:
-        return startPat(PatStartMode::VotingData, true);
+        return startPatFromMenu(PatStartMode::VotingData, true);
     case C::PatStartOnly:
-        return startPat(PatStartMode::Normal, false);
+        return startPatFromMenu(PatStartMode::Normal, false);
+    case C::SendVote:
+        return SendOne(SendMode::Vote);
+    case C::SendForced:
+        return SendOne(SendMode::ForcedVote);
+    case C::SendBatch:
+        return SendAll();
+    case C::BetCheck:
+        return checkBets();
     case C::TestWithoutVotingData:
     case C::TestAutoVotingData:
     case C::TestOff:
         return clickTestMode(command);
+    case C::ReserveSend:
+        return reserve(ReservationKind::Sending);
+    case C::ReserveVotingData:
+        return reserve(ReservationKind::VotingDataAndSending);
+    case C::ReserveCancel:
+        return cancelReservation();
     case C::EvenStake:
         return invest(InvestmentKind::EvenStake);
     case C::EvenPayout:
@@ -57,6 +73,9 @@ void FrmMain::runCommand(MainCommand command) {
         return loadCurrentRow();
     case C::LoadOdds:
         return loadOdds();
+    case C::InitialSettings:
+    case C::WarsSettings:
+        return showSettingsDialog(command);
     case C::LinkMail:
         return WebTovel(0);
     case C::LinkHomePage:
@@ -114,6 +133,13 @@ void FrmMain::DelPatFile(OldFiles kind) {
     }
     if (m_desktop.prompt.ask(QStringLiteral("Morv"), deletion->question))
         deleteOldFiles(deletion->paths);
+}
+
+void FrmMain::showSettingsDialog(MainCommand command) {
+    if (command == MainCommand::InitialSettings)
+        FrmSet(m_context, this).exec();
+    else
+        FrmWars(m_context, this).exec();
 }
 
 void FrmMain::WebTovel(int link) {

@@ -9,7 +9,7 @@
 
 namespace morv::gui {
 
-void FrmMain::startPat(PatStartMode mode, bool quitAfterwardsWhenSet) {
+void FrmMain::startPatFromMenu(PatStartMode mode, bool quitAfterwardsWhenSet) {
     if (!isPatNumberValid(m_context.settings)) {
         inform(kPatNumberInvalidMessage);
         return;
@@ -25,7 +25,7 @@ void FrmMain::startPat(PatStartMode mode, bool quitAfterwardsWhenSet) {
         driver->ClosePat();
 }
 
-void FrmMain::closePat() {
+void FrmMain::closePatFromMenu() {
     if (PatDriver* driver = m_pat.driverOrTell())
         driver->ClosePat();
 }

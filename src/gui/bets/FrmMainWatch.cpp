@@ -8,11 +8,18 @@
 namespace morv::gui {
 
 void FrmMain::startBetFileWatch() {
-    if (m_context.settings.ReadFile != 1)
-        return;
-    // The watch compares the files' write times, so it keeps the real time.
-    m_model.watch().start(QDateTime::currentDateTime());
+    if (m_context.settings.ReadFile == 1)
+        startBetFileWatch(QDateTime::currentDateTime());
+}
+
+void FrmMain::startBetFileWatch(const QDateTime& lastSeen) {
+    m_model.watch().start(lastSeen);
     m_watchTimer.start(BetFileWatch::periodMs(m_context.settings.WaitE));
+}
+
+void FrmMain::resumeBetFileWatch() {
+    if (!m_watchTimer.isActive())
+        m_watchTimer.start(BetFileWatch::periodMs(m_context.settings.WaitE));
 }
 
 void FrmMain::stopBetFileWatch() {
@@ -20,6 +27,9 @@ void FrmMain::stopBetFileWatch() {
 }
 
 void FrmMain::watchTick() {
+    // A sending works on the list: the new files wait for the next tick after it.
+    if (m_sending)
+        return;
     const QStringList files =
         m_model.watch().takeNewFiles(m_context.currentFolders.BetDir, m_model.dayFileDate());
     for (const QString& path : files) {

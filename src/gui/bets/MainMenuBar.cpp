@@ -1,6 +1,5 @@
 #include "MainMenuBar.h"
 
-#include "bets/MainControlRules.h"
 #include "bets/TestModeMenu.h"
 
 #include <QMenu>
@@ -33,11 +32,11 @@ void MainMenuBar::addItems(QMenu* menu, const std::vector<MenuItem>& items) {
     }
 }
 
-void MainMenuBar::refresh(bool listHasRows) {
+void MainMenuBar::refresh(const MainControlState& state) {
     for (const auto& [command, action] : m_actions)
-        action->setEnabled(isCommandEnabled(command, listHasRows));
+        action->setEnabled(isCommandEnabled(command, state));
     for (const auto& [id, menu] : m_menus)
-        menu->menuAction()->setEnabled(isMenuEnabled(id, listHasRows));
+        menu->menuAction()->setEnabled(isMenuEnabled(id, state));
 }
 
 void MainMenuBar::showTestMode(const PatTestMode& mode) {

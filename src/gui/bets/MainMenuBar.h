@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bets/MainCommands.h"
+#include "bets/MainControlRules.h"
 #include "bets/MainMenus.h"
 
 #include <map>
@@ -24,8 +25,8 @@ class MainMenuBar : public QMenuBar {
     QAction* action(MainCommand command) const { return m_actions.at(command); }
     QMenu* menu(MainMenuId id) const { return m_menus.at(id); }
 
-    // The enable state that follows the bet list.
-    void refresh(bool listHasRows);
+    // The enable state that follows the bet list and the sending.
+    void refresh(const MainControlState& state);
     // The check marks of the test-mode items, which follow the test mode rather than the clicks.
     void showTestMode(const PatTestMode& mode);
 

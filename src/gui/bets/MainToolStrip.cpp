@@ -1,7 +1,6 @@
 #include "MainToolStrip.h"
 
 #include "app/Twips.h"
-#include "bets/MainControlRules.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -48,12 +47,12 @@ MainToolStrip::MainToolStrip(QWidget* parent) : QToolBar(parent) {
     addWidget(strip);
 }
 
-void MainToolStrip::refresh(bool listHasRows) {
+void MainToolStrip::refresh(const MainControlState& state) {
     const auto& buttons = commandButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        m_buttons[i]->setEnabled(isCommandEnabled(buttons[i].command, listHasRows));
-    m_day->setEnabled(areReservationListsEnabled(listHasRows));
-    m_time->setEnabled(areReservationListsEnabled(listHasRows));
+        m_buttons[i]->setEnabled(isCommandEnabled(buttons[i].command, state));
+    m_day->setEnabled(areReservationListsEnabled(state));
+    m_time->setEnabled(areReservationListsEnabled(state));
 }
 
 } // namespace morv::gui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bets/MainCommands.h"
+#include "bets/MainControlRules.h"
 #include "bets/MainMenus.h"
 
 #include <array>
@@ -22,8 +23,8 @@ class MainToolStrip : public QToolBar {
     QComboBox* timeList() const { return m_time; }
     QPushButton* button(int index) const { return m_buttons.at(std::size_t(index)); }
 
-    // The enable state that follows the bet list.
-    void refresh(bool listHasRows);
+    // The enable state that follows the bet list and the sending.
+    void refresh(const MainControlState& state);
 
   signals:
     void commandTriggered(MainCommand command);

@@ -62,28 +62,49 @@ TEST(MainMenus, ButtonTooltipsAreTheCaptionsInFullWidth) {
 }
 
 TEST(MainControlRules, TheListCommandsFollowTheBetList) {
-    for (MainCommand c : {MainCommand::EvenStake, MainCommand::EvenPayout}) {
-        EXPECT_FALSE(isCommandEnabled(c, false));
-        EXPECT_TRUE(isCommandEnabled(c, true));
+    const MainControlState empty{false, false};
+    const MainControlState rows{true, false};
+    for (MainCommand c : {MainCommand::EvenStake, MainCommand::EvenPayout, MainCommand::SendVote,
+                          MainCommand::SendForced, MainCommand::SendBatch, MainCommand::BetCheck}) {
+        EXPECT_FALSE(isCommandEnabled(c, empty));
+        EXPECT_TRUE(isCommandEnabled(c, rows));
     }
     for (MainMenuId m : {MainMenuId::Timer, MainMenuId::Invest, MainMenuId::Bets}) {
-        EXPECT_FALSE(isMenuEnabled(m, false));
-        EXPECT_TRUE(isMenuEnabled(m, true));
+        EXPECT_FALSE(isMenuEnabled(m, empty));
+        EXPECT_TRUE(isMenuEnabled(m, rows));
     }
-    EXPECT_FALSE(areReservationListsEnabled(false));
-    EXPECT_TRUE(areReservationListsEnabled(true));
+    EXPECT_FALSE(areReservationListsEnabled(empty));
+    EXPECT_TRUE(areReservationListsEnabled(rows));
     // The rest does not depend on the list.
-    for (MainCommand c : {MainCommand::OpenBetFile, MainCommand::PatStart, MainCommand::Exit,
-                          MainCommand::TestOff, MainCommand::Version})
-        EXPECT_TRUE(isCommandEnabled(c, false));
+    for (MainCommand c :
+         {MainCommand::OpenBetFile, MainCommand::PatStart, MainCommand::Exit, MainCommand::TestOff,
+          MainCommand::Version, MainCommand::InitialSettings, MainCommand::ReserveCancel})
+        EXPECT_TRUE(isCommandEnabled(c, empty));
     for (MainMenuId m : {MainMenuId::File, MainMenuId::Pat, MainMenuId::Send, MainMenuId::Help})
-        EXPECT_TRUE(isMenuEnabled(m, false));
+        EXPECT_TRUE(isMenuEnabled(m, empty));
+}
+
+TEST(MainControlRules, WhileSendingOnlyTheTestModeLinksHelpAndVersionStay) {
+    const MainControlState sending{true, true};
+    for (MainCommand c : {MainCommand::TestAutoVotingData, MainCommand::TestOff,
+                          MainCommand::LinkJra, MainCommand::HelpContents, MainCommand::Version})
+        EXPECT_TRUE(isCommandEnabled(c, sending));
+    for (MainCommand c : {MainCommand::SendBatch, MainCommand::OpenBetFile, MainCommand::DeleteAll,
+                          MainCommand::EvenStake, MainCommand::PatStart, MainCommand::Exit,
+                          MainCommand::InitialSettings, MainCommand::ReserveSend})
+        EXPECT_FALSE(isCommandEnabled(c, sending));
+    for (MainMenuId m : {MainMenuId::Send, MainMenuId::Tovel, MainMenuId::Help})
+        EXPECT_TRUE(isMenuEnabled(m, sending));
+    for (MainMenuId m : {MainMenuId::File, MainMenuId::Pat, MainMenuId::Bets, MainMenuId::Settings})
+        EXPECT_FALSE(isMenuEnabled(m, sending));
+    EXPECT_FALSE(areReservationListsEnabled(sending));
+    EXPECT_FALSE(isListEditable(sending));
 }
 
 TEST(MainControlRules, ACommandNotYetBuiltStaysDisabled) {
     for (MainCommand c : {MainCommand::OddsViewer, MainCommand::NoteBet, MainCommand::Paddock,
                           MainCommand::News, MainCommand::Calendar}) {
         EXPECT_FALSE(isCommandAvailable(c));
-        EXPECT_FALSE(isCommandEnabled(c, true));
+        EXPECT_FALSE(isCommandEnabled(c, {true, false}));
     }
 }

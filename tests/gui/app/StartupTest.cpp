@@ -162,10 +162,10 @@ class TerminalStartupTest : public StartupTest {
         settings.PassWord = QStringLiteral("1234");
     }
 
-    void start(bool withWindows = true) {
+    void start(gui::test::OtherWindows windows = gui::test::OtherWindows::Recording) {
         settings.PatDir = patDir;
         ASSERT_TRUE(SaveSettings(settings, iniPath()).ok);
-        testDesktop = std::make_unique<Desktop>(desktop.desktop(withWindows));
+        testDesktop = std::make_unique<Desktop>(desktop.desktop(windows));
         program = std::make_unique<Application>(programDir, *testDesktop);
         ASSERT_TRUE(program->Main());
     }
@@ -203,7 +203,7 @@ TEST_F(TerminalStartupTest, WithoutPatKidoOnlyTheMeetingTableIsRead) {
 
 TEST_F(TerminalStartupTest, WithoutADesktopTheStartSaysSoAndReadsTheMeetingTable) {
     settings.PatKido = 1;
-    start(false);
+    start(gui::test::OtherWindows::None);
     EXPECT_EQ(desktop.prompt.messages, QStringList{kNoDesktopMessage});
     EXPECT_EQ(program->context().meetingTable.meetings.size(), 2u);
     EXPECT_TRUE(program->mainWindow()->isVisible());

@@ -43,9 +43,9 @@ class MainWindowTest : public ::testing::Test {
     }
 
     // Writes the settings and starts the program.
-    void start(bool withWindows = true) {
+    void start(OtherWindows windows = OtherWindows::Recording) {
         ASSERT_TRUE(SaveSettings(settings, programDir + QStringLiteral("Morv.ini")).ok);
-        testDesktop = std::make_unique<Desktop>(desktop.desktop(withWindows));
+        testDesktop = std::make_unique<Desktop>(desktop.desktop(windows));
         program = std::make_unique<Application>(programDir, *testDesktop);
         ASSERT_TRUE(program->Main());
         window = program->mainWindow();

@@ -22,7 +22,7 @@ const QStringList kDemoLines = {QStringLiteral("中山 5回 8日"), QStringLiter
 TEST_F(MainWindowTest, TheListCommandsAreEnabledOnlyWhileTheListHasRows) {
     start();
     const auto expectEnabled = [&](bool enabled) {
-        for (int i : {0, 1})
+        for (int i : {0, 1, 4, 6})
             EXPECT_EQ(button(i)->isEnabled(), enabled) << i;
         EXPECT_EQ(window->toolStrip()->dayList()->isEnabled(), enabled);
         EXPECT_EQ(window->toolStrip()->timeList()->isEnabled(), enabled);

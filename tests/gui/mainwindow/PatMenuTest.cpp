@@ -66,7 +66,7 @@ TEST_F(PatMenuTest, AWrongNumberStartsNothing) {
 }
 
 TEST_F(PatMenuTest, WithoutADesktopThePatCommandsSaySo) {
-    start(false);
+    start(OtherWindows::None);
     action(MainCommand::PatStart)->trigger();
     action(MainCommand::PatClose)->trigger();
     EXPECT_EQ(desktop.prompt.messages, QStringList(2, kNoDesktopMessage));

@@ -1,0 +1,144 @@
+#include "app/PatSession.h"
+#include "bets/BetListView.h"
+#include "bets/MainStatusBar.h"
+#include "MainWindowFixture.h"
+#include "pat/SendingMessages.h"
+#include "TextFileWriter.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+using namespace morv;
+using namespace morv::gui;
+using namespace morv::gui::test;
+
+namespace {
+
+class SendingTest : public MainWindowTest {
+  protected:
+    SendingTest() {
+        settings.PatNum = QStringLiteral("12345678");
+        settings.PassWord = QStringLiteral("1234");
+        EXPECT_TRUE(
+            ::morv::test::writeCp932Lines(settings.PatDir + QStringLiteral("PAT98.exe"), {}));
+    }
+
+    // `count` sendable win bets on race 11 of 中山 day 8.
+    void bets(int count) {
+        for (int i = 0; i < count; ++i)
+            list().AddBetRow(QStringLiteral("中山８日"), QStringLiteral("11"),
+                             QStringLiteral("単勝"), QString::number(1 + i % 16), {},
+                             QStringLiteral("100"));
+        window->BetListChanged();
+    }
+
+    QString panel(int index) const { return window->statusPanels()->panelTexts().at(index); }
+    void clickStopPanel() const {
+        QTest::mouseClick(window->statusPanels()->findChild<QLabel*>(QStringLiteral("Panel2")),
+                          Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+TEST_F(SendingTest, TheBatchSendsUntilTheListIsEmpty) {
+    start(OtherWindows::Terminal);
+    bets(60);
+    button(4)->click();
+    EXPECT_EQ(desktop.terminal.submissions(), 2);
+    EXPECT_TRUE(list().isEmpty());
+    EXPECT_EQ(window->betListView()->topLevelItemCount(), 0);
+    EXPECT_EQ(panel(1), u"ver 1.2.6");
+    EXPECT_FALSE(button(4)->isEnabled());
+    EXPECT_TRUE(desktop.prompt.messages.isEmpty())
+        << desktop.prompt.messages.join(u' ').toStdString();
+}
+
+TEST_F(SendingTest, AClickOnTheStopPanelEndsTheBatchAfterTheSendingInProgress) {
+    start(OtherWindows::Terminal);
+    bets(60);
+    QStringList shown;
+    bool controlsOff = false;
+    desktop.prompt.whileShowing = [&] {
+        shown.append(panel(1));
+        controlsOff = !button(4)->isEnabled() && !window->centralWidget()->isEnabled() &&
+                      !action(MainCommand::OpenBetFile)->isEnabled() &&
+                      action(MainCommand::TestOff)->isEnabled();
+    };
+    // The click comes while the batch runs, seen when the sending handles the window's events.
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, window, [&] {
+        if (window->model().batchRunning()) {
+            clickStopPanel();
+            clicker.stop();
+        }
+    });
+    clicker.start(0);
+    action(MainCommand::SendBatch)->trigger();
+
+    EXPECT_EQ(desktop.terminal.submissions(), 1);
+    EXPECT_EQ(list().size(), 10);
+    ASSERT_FALSE(desktop.prompt.questions.isEmpty());
+    EXPECT_EQ(desktop.prompt.questions.front(), kStopSendingQuestion);
+    EXPECT_EQ(shown.front(), u"送出停止");
+    EXPECT_TRUE(controlsOff);
+    EXPECT_EQ(panel(1), u"ver 1.2.6");
+    EXPECT_TRUE(window->centralWidget()->isEnabled());
+    EXPECT_TRUE(button(4)->isEnabled());
+}
+
+TEST_F(SendingTest, InTestModeABatchMakesOnePass) {
+    start(OtherWindows::Terminal);
+    bets(60);
+    action(MainCommand::TestAutoVotingData)->trigger();
+    button(4)->click();
+    EXPECT_EQ(desktop.terminal.submissions(), 0);
+    EXPECT_EQ(desktop.prompt.messages, QStringList{kTestModeCheckMessage});
+    EXPECT_EQ(list().size(), 60);
+}
+
+TEST_F(SendingTest, TheCheckBeforeSendingTellsTheLastProblem) {
+    QFile::remove(settings.PatDir + QStringLiteral("PAT98.exe"));
+    settings.PatNum = QStringLiteral("1234567");
+    start(OtherWindows::Terminal);
+    bets(1);
+    action(MainCommand::SendVote)->trigger();
+    action(MainCommand::SendForced)->trigger();
+    button(4)->click();
+    EXPECT_EQ(desktop.prompt.messages, QStringList(3, QStringLiteral("ＰＡＴの番号が不正です")));
+    EXPECT_TRUE(desktop.terminal.desktop().record().empty());
+}
+
+TEST_F(SendingTest, WithoutADesktopSendingSaysSo) {
+    start(OtherWindows::None);
+    bets(1);
+    button(4)->click();
+    EXPECT_EQ(desktop.prompt.messages, QStringList{kNoDesktopMessage});
+    EXPECT_EQ(list().size(), 1);
+}
+
+TEST_F(SendingTest, AForcedVoteSendsOnceAndSoftEndEndsTheProgram) {
+    settings.SoftEnd = 1;
+    start(OtherWindows::Terminal);
+    bets(3);
+    QFile::remove(programDir + QStringLiteral("Morv.ini"));
+    action(MainCommand::SendForced)->trigger();
+    EXPECT_EQ(desktop.terminal.submissions(), 1);
+    EXPECT_TRUE(list().isEmpty());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(QFile::exists(programDir + QStringLiteral("Morv.ini")));
+}
+
+TEST_F(SendingTest, TheCheckMarksTheRowsAndTheTotalsLeaveOutTheRefusedOnes) {
+    start();
+    bets(2);
+    list().AddBetRow(QStringLiteral("札幌"), QStringLiteral("1"), QStringLiteral("単勝"),
+                     QStringLiteral("1"), {}, QStringLiteral("500"));
+    window->BetListChanged();
+    button(6)->click();
+    EXPECT_EQ(list().row(0)[ColCheck], u"○");
+    EXPECT_EQ(list().row(2)[ColCheck], u"×");
+    EXPECT_EQ(window->betListView()->topLevelItem(2)->text(7), u"×");
+    EXPECT_EQ(panel(6), QStringLiteral("  2枚 合計     200円"));
+}
