@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "BetCheck.h"
 #include "bets/BetList.h"
+#include "bets/SendingCheck.h"
 #include "BetTyping.h"
 #include "PatDriver.h"
 #include "SendingBets.h"
@@ -20,8 +21,8 @@ SendingBets checkAndCollect(const SendingContext& context) {
 }
 
 SendingResult nothingToSend(const SendingContext& context) {
-    context.host.tell(kNoBetsToSendMessage);
-    return {SendingOutcome::NothingToSend, false, false, kNoBetsToSendMessage, 0, 0};
+    context.host.tell(kNothingToSendMessage);
+    return {SendingOutcome::NothingToSend, false, false, kNothingToSendMessage, 0, 0};
 }
 
 // A refused quit leaves the terminal running, and the sending goes on as if it had quit.

@@ -5,7 +5,6 @@
 // The texts bet sending shows.
 namespace morv {
 
-inline const QString kNoBetsToSendMessage = QStringLiteral("送出する買目がありません");
 inline const QString kStopSendingQuestion = QStringLiteral("送出を中止しますか");
 inline const QString kTestModeCheckMessage = QStringLiteral("正常に送出されたか確認してください");
 inline const QString kVoteErrorMessage = QStringLiteral("投票エラーが発生しました");
