@@ -1,6 +1,7 @@
 // Lays out a demo program folder: the files the terminal would have written for today's
 // meetings (meeting information, race cards, weights, odds and the results of the races already
-// run), a bet file of the day, and a Morv.ini whose folders point at them.
+// run), a bet file of the day, and a Morv.ini whose folders point at them and whose subscriber
+// number and PIN are those of the simulated terminal's demo scenario.
 //
 //     morv-make-demo FOLDER
 
@@ -100,7 +101,10 @@ int main(int argc, char** argv) {
     settings.OddsDir = patDir;
     settings.BetDir = betDir;
     settings.WarsDir = warsDir;
-    settings.Money = QStringLiteral("100");
+    settings.PatNum = QStringLiteral("12345678");
+    settings.PassWord = QStringLiteral("1234");
+    // The budget the investment calculation spreads.
+    settings.Money = QStringLiteral("10000");
     for (QString* amount : {&settings.WarsA, &settings.WarsB, &settings.WarsC, &settings.WarsD,
                             &settings.WarsE, &settings.WarsF, &settings.WarsG})
         *amount = QStringLiteral("100");

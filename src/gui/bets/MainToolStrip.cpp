@@ -10,6 +10,8 @@ namespace morv::gui {
 namespace {
 
 constexpr int kStripHeightTwips = 615;
+constexpr int kDayListWidthTwips = 1440;
+constexpr int kTimeListWidthTwips = 1200;
 
 } // namespace
 
@@ -27,21 +29,22 @@ MainToolStrip::MainToolStrip(QWidget* parent) : QToolBar(parent) {
     m_day->setObjectName(QStringLiteral("Combo2"));
     m_time = new QComboBox(strip);
     m_time->setObjectName(QStringLiteral("Combo3"));
-    for (QComboBox* list : {m_day, m_time}) {
-        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        row->addWidget(list);
-    }
+    m_day->setFixedWidth(twipsToPixels(kDayListWidthTwips, this));
+    m_time->setFixedWidth(twipsToPixels(kTimeListWidthTwips, this));
+    row->addWidget(m_day);
+    row->addWidget(m_time);
     row->addSpacing(4);
     const auto& buttons = commandButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto* button = new QPushButton(buttons[i].caption, strip);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setToolTip(buttons[i].toolTip);
-        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+        // The buttons share the width the lists leave.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         const MainCommand command = buttons[i].command;
         connect(button, &QPushButton::clicked, this,
                 [this, command] { emit commandTriggered(command); });
-        row->addWidget(button);
+        row->addWidget(button, 1);
         m_buttons[i] = button;
     }
     addWidget(strip);
