@@ -5,6 +5,7 @@
 #include "pat/PatDriverResult.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <QString>
 #include <vector>
