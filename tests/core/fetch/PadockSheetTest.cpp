@@ -21,6 +21,7 @@ TEST_F(PadockSheetTest, MarksWhatCannotBeHadAndWhatIsThereAlready) {
     nakayama.race(5) = raceOnSale(9);
     nakayama.race(5).horseStatus = QStringLiteral("777777777");
     nakayama.race(6) = raceOnSale(9);
+    nakayama.race(6).horseStatus = QStringLiteral("777777775");
     nakayama.race(7).status = 2;
     writeMeetingInfo(patDir(), u'a', nakayama);
     // 阪神 day 2, sold in advance.
