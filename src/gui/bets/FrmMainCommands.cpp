@@ -115,7 +115,6 @@ void FrmMain::readBetFile(const QString& path) {
     if (m_model.readBetFile(path) != BetFileOutcome::Replaced)
         return;
     BetListChanged();
-    m_editor->render();
     QCoreApplication::processEvents();
     raise();
     activateWindow();
