@@ -20,13 +20,13 @@ int venueCodeOf(QStringView venue) {
 PatRaceSale raceOnSale(int runners) {
     PatRaceSale race;
     race.status = 1;
-    race.horseStatus = QString(runners, u'5');
+    race.horseStatus = QString(runners, u'7');
     for (int frame = 1; frame <= 8; ++frame) {
         int horses = 0;
         for (int horse = 1; horse <= runners; ++horse)
             horses += FrameOfHorse(horse, runners) == frame ? 1 : 0;
-        race.frameStatus += horses > 0 ? u'5' : u'0';
-        race.framePairStatus += horses > 1 ? u'5' : u'0';
+        race.frameStatus += horses > 0 ? u'7' : u'0';
+        race.framePairStatus += horses > 1 ? u'7' : u'0';
     }
     return race;
 }

@@ -26,7 +26,7 @@ struct PatRaceSale {
     QString framePairStatus; // bracket bet on two horses of the same frame
 };
 
-// A race on sale with horses 1..runners buyable ("5"), the frames holding them buyable and the
+// A race on sale with horses 1..runners buyable ("7"), the frames holding them buyable and the
 // same-frame pair buyable for every frame of two horses or more.
 PatRaceSale raceOnSale(int runners);
 
