@@ -8,7 +8,6 @@
 namespace morv {
 namespace {
 
-const QString kSameDaySale = QStringLiteral("1");
 const QString kRefused = QString::fromUtf16(kRefusedMark);
 // The status of a horse or frame that can be bought; 5 also asks about a scratched horse.
 const QString kStatusFive = QStringLiteral("5");
@@ -113,8 +112,7 @@ int BetMeetingIndex(const MeetingTable& meetings, const QString& meetingText) {
     for (int i = 0; i < int(meetings.meetings.size()); ++i) {
         const MeetingInfo& meeting = meetings.meetings[std::size_t(i)];
         if (meeting.name == meetingText ||
-            (meetingText.size() == 2 && meeting.name.startsWith(meetingText) &&
-             meeting.saleKind == kSameDaySale))
+            (meetingText.size() == 2 && meeting.isSameDayMeetingOf(meetingText)))
             found = i;
     }
     return found;

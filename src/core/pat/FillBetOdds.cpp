@@ -12,8 +12,6 @@
 namespace morv {
 namespace {
 
-const QString kSameDaySale = QStringLiteral("1");
-
 int integerOf(const QString& text) {
     return toInt16(numericValue(text));
 }
@@ -24,7 +22,7 @@ QString meetingNameOf(const QString& venueText, const MeetingTable& meetings) {
         return venueText;
     QString name = venueText;
     for (const MeetingInfo& meeting : meetings.meetings)
-        if (meeting.name.startsWith(venueText) && meeting.saleKind == kSameDaySale)
+        if (meeting.isSameDayMeetingOf(venueText))
             name = meeting.name;
     return name;
 }

@@ -78,9 +78,9 @@ QString saleKindOf(const MeetingInfo& meeting, const QString& saleWeekday) {
     const QDate date(int(numericValue(meeting.year)), int(numericValue(meeting.month)),
                      int(numericValue(meeting.day)));
     if (!date.isValid())
-        return QStringLiteral("2");
+        return kAdvanceSale;
     const int weekday = date.dayOfWeek() % 7 + 1; // Qt counts Monday 1 .. Sunday 7
-    return saleWeekday == QString::number(weekday) ? QStringLiteral("1") : QStringLiteral("2");
+    return saleWeekday == QString::number(weekday) ? kSameDaySale : kAdvanceSale;
 }
 
 MeetingInfo readMeeting(const FixedRecord& record) {

@@ -29,6 +29,10 @@ struct MeetingRace {
     int frameKind = -1; // 0 up to 8 runners, 1 or 2 for 9 runners, 1 for 10 to 18, -1 no runner
 };
 
+// Sale kinds of a meeting day.
+inline const QString kSameDaySale = QStringLiteral("1");
+inline const QString kAdvanceSale = QStringLiteral("2");
+
 struct MeetingInfo {
     QString name;         // venue name + day digit in full width + "日", e.g. 中山８日
     QString venueHex;     // the venue code as one hexadecimal digit, "1" .. "A"; "0" unknown
@@ -45,6 +49,11 @@ struct MeetingInfo {
     QString date() const { return year + month + day; }
     // Race `number` 1..12.
     const MeetingRace& race(int number) const { return races.at(number - 1); }
+    // Whether a venue alone ("中山") may stand for this meeting: it is sold on its own day and
+    // its name begins with the venue.
+    bool isSameDayMeetingOf(QStringView venue) const {
+        return saleKind == kSameDaySale && name.startsWith(venue);
+    }
 };
 
 struct MeetingTable {

@@ -84,7 +84,7 @@ PadockSheet BuildPadockSheet(const MeetingInfo& meeting, const FolderListing& pa
         const MeetingRace& sale = meeting.race(race);
         if (sale.status == kRaceStatusClosed || sale.status == kRaceStatusNone)
             markUnavailable(sheet, race, kPadockAllOddsRow, kPadockWeightsRow);
-        if (meeting.saleKind == u"2")
+        if (meeting.saleKind == kAdvanceSale)
             markUnavailable(sheet, race, kPadockWeightsRow, kPadockResultsRow);
         if (sale.runners < kNinthHorse ||
             (sale.runners == kNinthHorse && sale.horseStatus.at(kNinthHorse - 1) != u"7"))
