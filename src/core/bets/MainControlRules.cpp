@@ -45,7 +45,6 @@ bool isCommandAvailable(MainCommand command) {
     // Their windows are not part of the program yet.
     case MainCommand::OddsViewer:
     case MainCommand::NoteBet:
-    case MainCommand::Paddock:
     case MainCommand::News:
     case MainCommand::Calendar:
         return false;

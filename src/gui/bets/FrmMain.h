@@ -131,6 +131,8 @@ class FrmMain : public QMainWindow, public SendingHost, public ReservationHost {
     void loadCurrentRow();
     void startPatFromMenu(PatStartMode mode, bool quitAfterwardsWhenSet);
     void closePatFromMenu();
+    // The paddock dialog; a log-in during its fetch may bring a new meeting table.
+    void showPaddock();
     void clickTestMode(MainCommand item);
     void checkBets();
     // The driver for a sending that passed its check; none (and told why) without a desktop.

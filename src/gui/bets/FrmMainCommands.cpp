@@ -73,6 +73,8 @@ void FrmMain::runCommand(MainCommand command) {
         return loadCurrentRow();
     case C::LoadOdds:
         return loadOdds();
+    case C::Paddock:
+        return showPaddock();
     case C::InitialSettings:
     case C::WarsSettings:
         return showSettingsDialog(command);

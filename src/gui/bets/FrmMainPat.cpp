@@ -6,6 +6,7 @@
 #include "bets/SendingCheck.h"
 #include "bets/TestModeMenu.h"
 #include "MainMenuBar.h"
+#include "pat/FrmPdk.h"
 
 namespace morv::gui {
 
@@ -23,6 +24,11 @@ void FrmMain::startPatFromMenu(PatStartMode mode, bool quitAfterwardsWhenSet) {
     BuildStatusBar();
     if (quitAfterwardsWhenSet && m_context.settings.PatEndSend == 1)
         driver->ClosePat();
+}
+
+void FrmMain::showPaddock() {
+    FrmPdk(m_context, m_pat, this).exec();
+    BuildStatusBar();
 }
 
 void FrmMain::closePatFromMenu() {
