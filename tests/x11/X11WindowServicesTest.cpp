@@ -1,17 +1,17 @@
 #include "X11WindowServices.h"
+#include "XvfbDisplay.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QRasterWindow>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
 using namespace morv;
+
+using morv::test::XvfbDisplay;
 
 namespace {
 
@@ -54,23 +54,9 @@ KeySequence keys(const char16_t* notation) {
 class X11WindowServicesTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
+        display_ = XvfbDisplay::start();
+        if (!display_)
             return;
-        server_ = new QProcess;
-        // Xvfb picks a free display and writes its number to our end of the pipe.
-        server_->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                              QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
-        if (!server_->waitForReadyRead(10000))
-            return;
-        qputenv("DISPLAY", ":" + server_->readLine().trimmed());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-            runtimeDir_ = new QTemporaryDir;
-            qputenv("XDG_RUNTIME_DIR", runtimeDir_->path().toLocal8Bit());
-        }
         static int argc = 1;
         static char name[] = "x11-tests";
         static char* argv[] = {name, nullptr};
@@ -80,14 +66,7 @@ class X11WindowServicesTest : public ::testing::Test {
     static void TearDownTestSuite() {
         delete app_;
         app_ = nullptr;
-        if (server_) {
-            server_->terminate();
-            server_->waitForFinished(5000);
-        }
-        delete server_;
-        server_ = nullptr;
-        delete runtimeDir_;
-        runtimeDir_ = nullptr;
+        display_.reset();
     }
 
     void SetUp() override {
@@ -113,8 +92,7 @@ class X11WindowServicesTest : public ::testing::Test {
     std::unique_ptr<X11WindowServices> services;
 
   private:
-    static inline QProcess* server_ = nullptr;
-    static inline QTemporaryDir* runtimeDir_ = nullptr;
+    static inline std::unique_ptr<XvfbDisplay> display_;
     static inline QGuiApplication* app_ = nullptr;
 };
 

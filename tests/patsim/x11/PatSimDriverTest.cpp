@@ -6,18 +6,19 @@
 #include "pat/PatTerminal.h"
 #include "PatSimTesting.h"
 #include "X11WindowServices.h"
+#include "XvfbDisplay.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 using namespace morv;
 using namespace morv::patsim;
 using namespace morv::patsim::testing;
+
+using morv::test::XvfbDisplay;
 
 namespace {
 
@@ -37,22 +38,9 @@ const QByteArray kScenario = "subscriber 12345678\n"
 class PatSimDriverTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
+        display_ = XvfbDisplay::start();
+        if (!display_)
             return;
-        server_ = new QProcess;
-        server_->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                              QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
-        if (!server_->waitForReadyRead(10000))
-            return;
-        qputenv("DISPLAY", ":" + server_->readLine().trimmed());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-            runtimeDir_ = new QTemporaryDir;
-            qputenv("XDG_RUNTIME_DIR", runtimeDir_->path().toLocal8Bit());
-        }
         static int argc = 1;
         static char name[] = "patsim-x11-tests";
         static char* argv[] = {name, nullptr};
@@ -62,14 +50,7 @@ class PatSimDriverTest : public ::testing::Test {
     static void TearDownTestSuite() {
         delete app_;
         app_ = nullptr;
-        if (server_) {
-            server_->terminate();
-            server_->waitForFinished(5000);
-        }
-        delete server_;
-        server_ = nullptr;
-        delete runtimeDir_;
-        runtimeDir_ = nullptr;
+        display_.reset();
     }
 
     void SetUp() override {
@@ -141,8 +122,7 @@ class PatSimDriverTest : public ::testing::Test {
     std::optional<PatDriver> driver;
 
   private:
-    static inline QProcess* server_ = nullptr;
-    static inline QTemporaryDir* runtimeDir_ = nullptr;
+    static inline std::unique_ptr<XvfbDisplay> display_;
     static inline QCoreApplication* app_ = nullptr;
 };
 
