@@ -4,6 +4,7 @@
 #include "pat/PatTerminal.h"
 #include "pat/RecordingWindowServices.h"
 #include "pat/ScriptedPatTerminal.h"
+#include "RecordingPrompt.h"
 
 #include <functional>
 #include <optional>
@@ -18,26 +19,6 @@
 // dialog that "chooses" a given file, links that are recorded, and the recording window services
 // with their virtual clock.
 namespace morv::gui::test {
-
-class RecordingPrompt : public UserPrompt {
-  public:
-    void inform(const QString&, const QString& text) override {
-        messages.append(text);
-        if (whileShowing)
-            whileShowing();
-    }
-    bool ask(const QString&, const QString& text) override {
-        questions.append(text);
-        if (whileShowing)
-            whileShowing();
-        return answer;
-    }
-
-    QStringList messages;
-    QStringList questions;
-    bool answer = false;                // the answer to every question
-    std::function<void()> whileShowing; // runs while a box is shown
-};
 
 class ChosenFile : public FileChooser {
   public:

@@ -42,7 +42,8 @@ Application::~Application() = default;
 bool Application::Main() {
     QCoreApplication::processEvents();
     if (!m_instance.acquire()) {
-        m_desktop.prompt.inform(QStringLiteral("Morv"), QStringLiteral("実行されています"));
+        m_desktop.prompt.tell(QStringLiteral("Morv"), QStringLiteral("実行されています"),
+                              PromptIcon::None);
         return false;
     }
     LoadSettings(m_context.settings, m_context.iniPath());
@@ -92,7 +93,7 @@ void Application::ExitProgram() {
     }
     const SettingsFileResult saved = SaveSettings(m_context.settings, m_context.iniPath());
     if (!saved.ok)
-        m_desktop.prompt.inform(QStringLiteral("Morv"), saved.error);
+        m_desktop.prompt.tell(QStringLiteral("Morv"), saved.error, PromptIcon::None);
     if (m_context.settings.PatEnd == 1 && m_pat && m_pat->driver())
         m_pat->driver()->ClosePat();
     // Other windows close without their own close handling: the event loop just ends.

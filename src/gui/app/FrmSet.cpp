@@ -194,7 +194,7 @@ void FrmSet::confirm() {
         fieldValues(), m_context.settings, m_context.currentFolders, m_context.iniPath(),
         [this, &caption](const QString& question) { return m_prompt.ask(caption, question); });
     if (!saved.ok)
-        m_prompt.inform(caption, saved.error);
+        m_prompt.tell(caption, saved.error, PromptIcon::None);
     accept();
 }
 

@@ -108,8 +108,8 @@ void FrmMain::BetListChanged() {
     RefreshBetControls();
 }
 
-void FrmMain::inform(const QString& text) {
-    m_desktop.prompt.inform(QStringLiteral("Morv"), text);
+void FrmMain::inform(const QString& text, PromptIcon icon) {
+    m_desktop.prompt.tell(QStringLiteral("Morv"), text, icon);
 }
 
 bool FrmMain::normalPosition(int& topTwips, int& leftTwips) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/UserPrompt.h"
+
 #include "bets/DayFiles.h"
 #include "bets/Investment.h"
 #include "bets/MainCommands.h"
@@ -115,7 +117,8 @@ class FrmMain : public QMainWindow, public SendingHost, public ReservationHost {
     void buildParts();
     void fillReservationLists();
     void showStatusTexts();
-    void inform(const QString& text);
+    // An OK box, by default without an icon as most of the window's messages are.
+    void inform(const QString& text, PromptIcon icon = PromptIcon::None);
 
     // Commands, grouped by their files.
     void OpenBetFileDialog(BetFileFormat format);

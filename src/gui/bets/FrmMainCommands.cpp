@@ -152,7 +152,7 @@ void FrmMain::showHelp(HelpPart part) {
 }
 
 void FrmMain::showVersion() {
-    inform(Version_Info(m_context.meetingTable));
+    inform(Version_Info(m_context.meetingTable), PromptIcon::Information);
 }
 
 void FrmMain::invest(InvestmentKind kind) {

@@ -33,7 +33,7 @@ void FrmMain::reservationTick() {
 }
 
 void FrmMain::showWarning(const QString& text) {
-    inform(text);
+    inform(text, PromptIcon::Warning);
 }
 
 void FrmMain::showMode(const QString& text) {

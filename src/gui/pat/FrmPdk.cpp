@@ -32,8 +32,8 @@ bool isFixedCell(int row, int column) {
 FrmPdk::FrmPdk(AppContext& context, PatSession& pat, QWidget* parent)
     : FrmPdk(context, pat, m_messageBoxes, parent) {}
 
-FrmPdk::FrmPdk(AppContext& context, PatSession& pat, PadockNoticeBox& notices, QWidget* parent)
-    : QDialog(parent), m_context(context), m_pat(pat), m_messageBoxes(this), m_notices(notices),
+FrmPdk::FrmPdk(AppContext& context, PatSession& pat, UserPrompt& prompt, QWidget* parent)
+    : QDialog(parent), m_context(context), m_pat(pat), m_messageBoxes(this), m_prompt(prompt),
       m_form(context.meetingTable, context.settings.PatDir) {
     setObjectName(QStringLiteral("frmPdk"));
     setWindowTitle(QStringLiteral("パドック"));
@@ -154,8 +154,11 @@ void FrmPdk::send(PadockSendMode mode) {
     m_sending = true;
     for (QPushButton* command : m_commands)
         command->setEnabled(false);
-    Padock padock(m_context.settings, *driver,
-                  [this](const PadockNotice& notice) { m_notices.show(notice); });
+    Padock padock(m_context.settings, *driver, [this](const PadockNotice& notice) {
+        m_prompt.tell(QStringLiteral("Morv"), notice.text,
+                      notice.icon == PadockNotice::Icon::Error ? PromptIcon::Error
+                                                               : PromptIcon::Warning);
+    });
     const PadockSendResult result =
         padock.Padock_Send(mode, m_form.store(), m_context.meetingTable);
     if (result.meetings)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PadockNoticeBox.h"
+#include "app/UserPrompt.h"
 #include "pat/Padock.h"
 #include "pat/PadockForm.h"
 
@@ -29,8 +29,8 @@ class FrmPdk : public QDialog {
   public:
     // With the platform's message boxes. The references must outlive the dialog.
     FrmPdk(AppContext& context, PatSession& pat, QWidget* parent);
-    // With the given box for the fetch's own messages.
-    FrmPdk(AppContext& context, PatSession& pat, PadockNoticeBox& notices, QWidget* parent);
+    // With the given boxes for the fetch's own messages.
+    FrmPdk(AppContext& context, PatSession& pat, UserPrompt& prompt, QWidget* parent);
 
     const PadockForm& form() const { return m_form; }
 
@@ -47,8 +47,8 @@ class FrmPdk : public QDialog {
 
     AppContext& m_context;
     PatSession& m_pat;
-    MessageBoxNotices m_messageBoxes;
-    PadockNoticeBox& m_notices;
+    MessageBoxPrompt m_messageBoxes;
+    UserPrompt& m_prompt;
     PadockForm m_form;
     QTabBar* m_tabs = nullptr;
     QTableWidget* m_grid = nullptr;

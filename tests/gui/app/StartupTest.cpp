@@ -1,3 +1,4 @@
+#include "../RecordingPrompt.h"
 #include "../TestDesktop.h"
 #include "app/Application.h"
 #include "app/PatSession.h"
@@ -16,18 +17,9 @@
 
 using namespace morv;
 using namespace morv::gui;
+using morv::gui::test::RecordingPrompt;
 
 namespace {
-
-class RecordingPrompt : public UserPrompt {
-  public:
-    void inform(const QString&, const QString& text) override { messages.append(text); }
-    bool ask(const QString&, const QString& text) override {
-        messages.append(text);
-        return false;
-    }
-    QStringList messages;
-};
 
 // A program folder with a settings file whose terminal folder holds two meeting days.
 class StartupTest : public ::testing::Test {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../RecordingPrompt.h"
+
 #include "app/AppContext.h"
 #include "app/ChooseFolder.h"
 #include "app/UserPrompt.h"
@@ -31,18 +33,6 @@ class ScriptedFolderChooser : public FolderChooser {
 };
 
 // Answers every question with `yes` and keeps every text shown.
-class RecordingPrompt : public UserPrompt {
-  public:
-    void inform(const QString&, const QString& text) override { informed.append(text); }
-    bool ask(const QString&, const QString& text) override {
-        asked.append(text);
-        return yes;
-    }
-    bool yes = true;
-    QStringList informed;
-    QStringList asked;
-};
-
 // A program folder in a temporary folder, with the program's context.
 struct TemporaryProgram {
     TemporaryProgram() {

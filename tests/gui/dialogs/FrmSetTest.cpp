@@ -69,6 +69,7 @@ class FrmSetTest : public ::testing::Test {
 } // namespace
 
 TEST_F(FrmSetTest, OkWritesTheSettingsFileAndRefreshesTheCurrentFolders) {
+    prompt.answer = true; // create the missing folders
     FrmSet dialog(program.context, chooser, prompt, nullptr);
     EXPECT_EQ(child<QLineEdit>(dialog, u"txtFolder2"_s)->text(), defaultBets());
     editFields(dialog);
@@ -77,10 +78,10 @@ TEST_F(FrmSetTest, OkWritesTheSettingsFileAndRefreshesTheCurrentFolders) {
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     // Both missing folders were offered for creation and made.
-    EXPECT_EQ(prompt.asked.size(), 2);
+    EXPECT_EQ(prompt.questions.size(), 2);
     EXPECT_TRUE(QFileInfo(program.root + u"newpat"_s).isDir());
     EXPECT_TRUE(QFileInfo(defaultBets()).isDir());
-    EXPECT_TRUE(prompt.informed.isEmpty());
+    EXPECT_TRUE(prompt.messages.isEmpty());
 
     Settings written;
     ASSERT_TRUE(LoadSettings(written, iniPath()).ok);
@@ -119,7 +120,7 @@ TEST_F(FrmSetTest, CancelAndTheCloseBoxStoreNothing) {
         EXPECT_EQ(program.context.currentFolders.PatDir, before.PatDir);
         EXPECT_FALSE(QFileInfo::exists(iniPath()));
         EXPECT_FALSE(QFileInfo::exists(program.root + u"newpat"_s));
-        EXPECT_TRUE(prompt.asked.isEmpty());
+        EXPECT_TRUE(prompt.questions.isEmpty());
     }
 }
 

@@ -21,12 +21,6 @@ using namespace morv::test;
 
 namespace {
 
-class RecordingNotices final : public PadockNoticeBox {
-  public:
-    void show(const PadockNotice& notice) override { shown.push_back(notice); }
-    std::vector<PadockNotice> shown;
-};
-
 class FrmPdkTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -79,7 +73,7 @@ class FrmPdkTest : public ::testing::Test {
     // A Wednesday morning.
     RecordingWindowServices windows{QDateTime(QDate(2024, 6, 5), QTime(10, 0))};
     RecordingPrompt prompt;
-    RecordingNotices notices;
+    RecordingPrompt notices;
 };
 
 } // namespace
@@ -162,7 +156,7 @@ TEST_F(FrmPdkTest, SendTypesThePicksIntoTheTerminalsPaddock) {
                                   u"{TAB 3}"_qs};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(prompt.messages, QStringList());
-    EXPECT_TRUE(notices.shown.empty());
+    EXPECT_TRUE(notices.messages.empty());
     EXPECT_TRUE(command(dialog, 0)->isEnabled());
     EXPECT_TRUE(dialog.isVisible());
 }
@@ -172,9 +166,9 @@ TEST_F(FrmPdkTest, TellsWhyNothingWasSent) {
         PatSession pat(context.settings, &windows, windows, prompt);
         FrmPdk dialog(context, pat, notices, nullptr);
         command(dialog, 1)->click();
-        ASSERT_EQ(notices.shown.size(), 1u);
-        EXPECT_EQ(notices.shown[0].icon, PadockNotice::Icon::Warning);
-        EXPECT_EQ(notices.shown[0].text, u"取得するものがありません");
+        ASSERT_EQ(notices.messages.size(), 1);
+        EXPECT_EQ(notices.icons[0], PromptIcon::Warning);
+        EXPECT_EQ(notices.messages[0], u"取得するものがありません");
     }
     {
         // Without a desktop whose windows can be driven.
