@@ -1,23 +1,15 @@
 #include "app/FileLookup.h"
-#include "app/Settings.h"
-#include "Journal.h"
-#include "Launcher.h"
 #include "pat/MeetingInfo.h"
 #include "pat/Padock.h"
 #include "pat/PadockForm.h"
-#include "pat/PatDriver.h"
 #include "pat/PatTerminal.h"
-#include "X11WindowServices.h"
-#include "XvfbDisplay.h"
+#include "PatSimOnX.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <ostream>
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -45,59 +37,9 @@ const QByteArray kScenario = "subscriber 12345678\n"
                              "meeting 阪神 5 8 today\n"
                              "races 11 8\n";
 
-class FixedClock final : public Clock {
-  public:
-    // A Wednesday: the log-in fetches no voting data.
-    QDateTime now() const override { return QDateTime(QDate(2024, 6, 5), QTime(10, 0)); }
-};
-
-class FetchEndToEndTest : public ::testing::Test {
+class FetchEndToEndTest : public test::PatSimOnX {
   protected:
-    static void SetUpTestSuite() {
-        display_ = test::XvfbDisplay::start().release();
-        if (!display_)
-            return;
-        static int argc = 1;
-        static char name[] = "e2e-tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QCoreApplication(argc, argv);
-    }
-
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-        delete display_;
-        display_ = nullptr;
-    }
-
-    void SetUp() override {
-        if (!display_)
-            GTEST_SKIP() << "Xvfb is not installed or did not start";
-        services = X11WindowServices::open();
-        ASSERT_TRUE(services);
-        ASSERT_TRUE(QDir().mkpath(patDir));
-        QFile scenario(dir.filePath(QStringLiteral("scenario.txt")));
-        ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
-        scenario.write(kScenario);
-        scenario.close();
-        ASSERT_FALSE(patsim::writeLauncher(patDir, QStringLiteral(PATSIM_PATH),
-                                           {QStringLiteral("--scenario"), scenario.fileName(),
-                                            QStringLiteral("--journal"), journalPath})
-                         .isEmpty());
-        settings.PatDir = patDir + u'/';
-        settings.PatNum = QStringLiteral("12345678");
-        settings.PassWord = QStringLiteral("4321");
-        settings.WaitB = 1;
-        settings.WaitC = 1;
-        settings.WaitD = 1;
-        driver.emplace(settings, *services, clock, testMode,
-                       [this](const QString& message) { shown.append(message); });
-    }
-
-    void TearDown() override {
-        if (driver && driver->IsPatRunning())
-            driver->ClosePat();
-    }
+    FetchEndToEndTest() : PatSimOnX(kScenario) {}
 
     PadockSendResult fetch(PadockSendMode mode, const PadockForm& form) {
         Padock padock(settings, *driver,
@@ -105,28 +47,7 @@ class FetchEndToEndTest : public ::testing::Test {
         return padock.Padock_Send(mode, form.store(), meetings);
     }
 
-    QStringList journal(const QString& event) const {
-        QStringList lines;
-        for (const QStringList& entry : patsim::readJournal(journalPath))
-            if (entry.value(0) == event)
-                lines.append(entry.join(u'\t'));
-        return lines;
-    }
-
-    QTemporaryDir dir;
-    QString patDir = dir.filePath(QStringLiteral("pat"));
-    QString journalPath = dir.filePath(QStringLiteral("journal.txt"));
-    Settings settings;
-    FixedClock clock;
-    PatTestMode testMode;
-    QStringList shown; // every message of the driver and of the fetch
-    std::unique_ptr<X11WindowServices> services;
-    std::optional<PatDriver> driver;
     MeetingTable meetings;
-
-  private:
-    static inline test::XvfbDisplay* display_ = nullptr;
-    static inline QCoreApplication* app_ = nullptr;
 };
 
 } // namespace

@@ -1,25 +1,17 @@
 #include "app/FileLookup.h"
 #include "app/FixedRecord.h"
-#include "app/Settings.h"
 #include "app/Vocabulary.h"
 #include "bets/BetList.h"
-#include "Journal.h"
-#include "Launcher.h"
 #include "pat/BatchSender.h"
 #include "pat/MeetingInfo.h"
-#include "pat/PatDriver.h"
 #include "pat/PatTerminal.h"
 #include "pat/SendingHost.h"
-#include "X11WindowServices.h"
-#include "XvfbDisplay.h"
+#include "PatSimOnX.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <ostream>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -144,14 +136,10 @@ QStringList voteLogEntries(const QString& folder, const QString& name) {
     return entries;
 }
 
-class FixedClock final : public Clock {
-  public:
-    QDateTime now() const override { return QDateTime(QDate(2024, 6, 5), QTime(10, 0)); }
-};
-
 // The main window nobody clicks on: no stop request, and every box it would show is kept.
 class QuietHost final : public SendingHost {
   public:
+    explicit QuietHost(QStringList& shown) : shown(shown) {}
     bool stopRequested() const override { return false; }
     bool ask(const QString& question) override {
         shown.append(question);
@@ -159,79 +147,14 @@ class QuietHost final : public SendingHost {
     }
     void tell(const QString& text) override { shown.append(text); }
 
-    QStringList shown;
+    QStringList& shown;
 };
 
-class SendingEndToEndTest : public ::testing::Test {
+class SendingEndToEndTest : public test::PatSimOnX {
   protected:
-    static void SetUpTestSuite() {
-        display_ = test::XvfbDisplay::start().release();
-        if (!display_)
-            return;
-        static int argc = 1;
-        static char name[] = "e2e-tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QCoreApplication(argc, argv);
-    }
+    SendingEndToEndTest() : PatSimOnX(kScenario) {}
 
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-        delete display_;
-        display_ = nullptr;
-    }
-
-    void SetUp() override {
-        if (!display_)
-            GTEST_SKIP() << "Xvfb is not installed or did not start";
-        services = X11WindowServices::open();
-        ASSERT_TRUE(services);
-        ASSERT_TRUE(QDir().mkpath(patDir));
-        QFile scenario(dir.filePath(QStringLiteral("scenario.txt")));
-        ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
-        scenario.write(kScenario);
-        scenario.close();
-        ASSERT_FALSE(patsim::writeLauncher(patDir, QStringLiteral(PATSIM_PATH),
-                                           {QStringLiteral("--scenario"), scenario.fileName(),
-                                            QStringLiteral("--journal"), journalPath})
-                         .isEmpty());
-        settings.PatDir = patDir + u'/';
-        settings.PatNum = QStringLiteral("12345678");
-        settings.PassWord = QStringLiteral("4321");
-        settings.WaitB = 1;
-        settings.WaitC = 1;
-        settings.WaitD = 1;
-        settings.WaitF = 1;
-        driver.emplace(settings, *services, clock, testMode,
-                       [this](const QString& message) { host.shown.append(message); });
-    }
-
-    void TearDown() override {
-        if (driver && driver->IsPatRunning())
-            driver->ClosePat();
-    }
-
-    QStringList journal(const QString& event) const {
-        QStringList lines;
-        for (const QStringList& entry : patsim::readJournal(journalPath))
-            if (entry.value(0) == event)
-                lines.append(entry.join(u'\t'));
-        return lines;
-    }
-
-    QTemporaryDir dir;
-    QString patDir = dir.filePath(QStringLiteral("pat"));
-    QString journalPath = dir.filePath(QStringLiteral("journal.txt"));
-    Settings settings;
-    FixedClock clock;
-    PatTestMode testMode;
-    QuietHost host;
-    std::unique_ptr<X11WindowServices> services;
-    std::optional<PatDriver> driver;
-
-  private:
-    static inline test::XvfbDisplay* display_ = nullptr;
-    static inline QCoreApplication* app_ = nullptr;
+    QuietHost host{shown};
 };
 
 } // namespace
@@ -254,7 +177,7 @@ TEST_F(SendingEndToEndTest, ABatchOfMixedBetsReachesTheTerminalAsListed) {
     EXPECT_EQ(last.outcome, SendingOutcome::Submitted);
     EXPECT_FALSE(last.failed) << qPrintable(last.message);
     EXPECT_TRUE(list.isEmpty());
-    EXPECT_EQ(host.shown, QStringList());
+    EXPECT_EQ(shown, QStringList());
     EXPECT_EQ(journal(QStringLiteral("error")), QStringList());
 
     QStringList sentLines, sentEntries;
