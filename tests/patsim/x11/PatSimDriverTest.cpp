@@ -1,24 +1,17 @@
 #include "app/FileLookup.h"
-#include "Journal.h"
-#include "Launcher.h"
 #include "pat/PatDriver.h"
 #include "pat/PatNames.h"
 #include "pat/PatTerminal.h"
+#include "PatSimOnX.h"
 #include "PatSimTesting.h"
-#include "X11WindowServices.h"
-#include "XvfbDisplay.h"
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
 
 using namespace morv;
 using namespace morv::patsim;
 using namespace morv::patsim::testing;
-
-using morv::test::XvfbDisplay;
 
 namespace {
 
@@ -35,57 +28,9 @@ const QByteArray kScenario = "subscriber 12345678\n"
 
 // The driver on the X11 services of an X server of the test program's own, driving pat-sim
 // started from the PAT98.exe of a fresh terminal folder.
-class PatSimDriverTest : public ::testing::Test {
+class PatSimDriverTest : public morv::test::PatSimOnX {
   protected:
-    static void SetUpTestSuite() {
-        display_ = XvfbDisplay::start();
-        if (!display_)
-            return;
-        static int argc = 1;
-        static char name[] = "patsim-x11-tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QCoreApplication(argc, argv);
-    }
-
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-        display_.reset();
-    }
-
-    void SetUp() override {
-        if (!app_)
-            GTEST_SKIP() << "Xvfb is not installed or did not start";
-        services = X11WindowServices::open();
-        ASSERT_TRUE(services);
-        patDir = dir.filePath(QStringLiteral("pat"));
-        ASSERT_TRUE(QDir().mkpath(patDir));
-        QFile scenario(dir.filePath(QStringLiteral("scenario.txt")));
-        ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
-        scenario.write(kScenario);
-        scenario.close();
-        journalPath = dir.filePath(QStringLiteral("journal.txt"));
-        ASSERT_FALSE(writeLauncher(patDir, QStringLiteral(PATSIM_PATH),
-                                   {QStringLiteral("--scenario"), scenario.fileName(),
-                                    QStringLiteral("--journal"), journalPath})
-                         .isEmpty());
-
-        settings.PatDir = patDir + u'/';
-        settings.PatNum = QStringLiteral("12345678");
-        settings.PassWord = QStringLiteral("4321");
-        settings.WaitB = 1;
-        settings.WaitC = 1;
-        settings.WaitD = 1;
-        driver.emplace(settings, *services, clock, testMode,
-                       [this](const QString& message) { messages << message; });
-    }
-
-    void TearDown() override {
-        // A terminal left running by a failed test goes with the X server; one still up here
-        // is told to quit.
-        if (driver && driver->IsPatRunning())
-            driver->ClosePat();
-    }
+    PatSimDriverTest() : PatSimOnX(kScenario) {}
 
     // Sends each key string as the fetch and the sender do, pausing W × 100 ms between them.
     void send(const QStringList& scripts) {
@@ -94,36 +39,14 @@ class PatSimDriverTest : public ::testing::Test {
             driver->PatWait(100);
         }
     }
-    QStringList journalEvents(const QString& event) const {
-        QStringList found;
-        for (const QStringList& entry : readJournal(journalPath))
-            if (entry.value(0) == event)
-                found << entry.join(u'\t');
-        return found;
-    }
     bool waitForJournal(const QString& event) const {
         for (int i = 0; i < 100; ++i) {
-            if (!journalEvents(event).isEmpty())
+            if (!journal(event).isEmpty())
                 return true;
             QThread::msleep(50);
         }
         return false;
     }
-
-    QTemporaryDir dir;
-    QString patDir;
-    QString journalPath;
-    Settings settings;
-    // A Wednesday: the log-in fetches no voting data.
-    FixedClock clock{QDateTime(QDate(2024, 6, 5), QTime(10, 0))};
-    PatTestMode testMode;
-    QStringList messages;
-    std::unique_ptr<X11WindowServices> services;
-    std::optional<PatDriver> driver;
-
-  private:
-    static inline std::unique_ptr<XvfbDisplay> display_;
-    static inline QCoreApplication* app_ = nullptr;
 };
 
 TEST_F(PatSimDriverTest, StartsLogsInFetchesDataThroughThePaddockAndQuits) {
@@ -167,8 +90,8 @@ TEST_F(PatSimDriverTest, StartsLogsInFetchesDataThroughThePaddockAndQuits) {
                                 QStringLiteral("Uo-984.jra"), QStringLiteral("Ut-984.jra"),
                                 QStringLiteral("Ot-title.jra"), QStringLiteral("Oj-6.jra")})
         EXPECT_TRUE(fileExists(patDir, name)) << qPrintable(name);
-    EXPECT_EQ(journalEvents(QStringLiteral("error")), QStringList());
-    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(journal(QStringLiteral("error")), QStringList());
+    EXPECT_EQ(shown, QStringList());
 }
 
 TEST_F(PatSimDriverTest, SendsBetsThatTheTerminalAcceptsAndLogs) {
@@ -185,15 +108,15 @@ TEST_F(PatSimDriverTest, SendsBetsThatTheTerminalAcceptsAndLogs) {
     driver->AnswerVoteResult();
     EXPECT_FALSE(driver->voteResultMissing());
 
-    EXPECT_EQ(journalEvents(QStringLiteral("bet")),
+    EXPECT_EQ(journal(QStringLiteral("bet")),
               (QStringList{QStringLiteral("bet\t中山８日\t5\t馬連\t5-12\t300"),
                            QStringLiteral("bet\t中山８日\t3\t単勝\t10\t100"),
                            QStringLiteral("bet\t阪神８日\t4\t枠連\t2-7\t200")}));
-    EXPECT_EQ(journalEvents(QStringLiteral("accepted")),
+    EXPECT_EQ(journal(QStringLiteral("accepted")),
               QStringList{QStringLiteral("accepted\tLg-00.jra\t3\t600")});
     EXPECT_TRUE(fileExists(patDir, QStringLiteral("Lg-00.jra")));
-    EXPECT_EQ(journalEvents(QStringLiteral("error")), QStringList());
-    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(journal(QStringLiteral("error")), QStringList());
+    EXPECT_EQ(shown, QStringList());
 }
 
 } // namespace
