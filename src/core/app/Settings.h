@@ -67,8 +67,8 @@ struct Settings {
 
     // Not written to the file; 0 at every start. (The saved lock-key states live with the
     // terminal driver, which saves and restores them.)
-    int16_t MatrixOddsKind = 0;  // 0 枠連, 1 馬連, 2 ﾜｲﾄﾞL, 3 ﾜｲﾄﾞH
-    bool WarsAxisBet = false;    // read the axis-horse bet of WARS lines
+    int16_t MatrixOddsKind = 0; // 0 枠連, 1 馬連, 2 ﾜｲﾄﾞL, 3 ﾜｲﾄﾞH
+    bool WarsAxisBet = false;   // read the axis-horse bet of WARS lines
 };
 
 } // namespace morv

@@ -1,8 +1,8 @@
 #include "BetRecord.h"
 
+#include "app/TextValue.h"
 #include "app/Width.h"
 #include "BetKinds.h"
-#include "app/TextValue.h"
 
 #include <algorithm>
 

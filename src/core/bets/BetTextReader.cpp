@@ -1,9 +1,9 @@
 #include "BetTextReader.h"
 
 #include "AcceptedWords.h"
+#include "app/TextValue.h"
 #include "app/Width.h"
 #include "BetKinds.h"
-#include "app/TextValue.h"
 
 #include <algorithm>
 

@@ -102,8 +102,8 @@ TEST(MainControlRules, WhileSendingOnlyTheTestModeLinksHelpAndVersionStay) {
 }
 
 TEST(MainControlRules, ACommandNotYetBuiltStaysDisabled) {
-    for (MainCommand c : {MainCommand::OddsViewer, MainCommand::NoteBet,
-                          MainCommand::News, MainCommand::Calendar}) {
+    for (MainCommand c : {MainCommand::OddsViewer, MainCommand::NoteBet, MainCommand::News,
+                          MainCommand::Calendar}) {
         EXPECT_FALSE(isCommandAvailable(c));
         EXPECT_FALSE(isCommandEnabled(c, {true, false}));
     }

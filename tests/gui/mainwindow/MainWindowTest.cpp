@@ -47,8 +47,8 @@ TEST_F(MainWindowTest, WindowsNotYetBuiltShowTheirCaptionsDisabled) {
     EXPECT_EQ(button(2)->toolTip(), u"オッズビュア");
     EXPECT_FALSE(button(2)->isEnabled());
     EXPECT_FALSE(button(3)->isEnabled());
-    for (MainCommand c : {MainCommand::OddsViewer, MainCommand::NoteBet,
-                          MainCommand::News, MainCommand::Calendar})
+    for (MainCommand c :
+         {MainCommand::OddsViewer, MainCommand::NoteBet, MainCommand::News, MainCommand::Calendar})
         EXPECT_FALSE(action(c)->isEnabled());
     EXPECT_EQ(action(MainCommand::Calendar)->text(), u"Jraｶﾚﾝﾀﾞｰ");
     EXPECT_TRUE(action(MainCommand::Paddock)->isEnabled());
