@@ -4,21 +4,13 @@
 #include "pat/PadockForm.h"
 #include "pat/PatTerminal.h"
 #include "PatSimOnX.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '[' << list.join(QStringLiteral("] [")).toStdString() << ']';
-}
-QT_END_NAMESPACE
 
 using namespace morv;
 

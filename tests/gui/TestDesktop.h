@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include "app/Desktop.h"
 #include "pat/PatTerminal.h"
 #include "pat/RecordingWindowServices.h"
@@ -112,12 +114,3 @@ inline void scriptTerminal(RecordingWindowServices& w) {
 }
 
 } // namespace morv::gui::test
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '[' << list.join(QStringLiteral("] [")).toStdString() << ']';
-}
-QT_END_NAMESPACE

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include "bets/BetList.h"
 
 #include <ostream>
@@ -37,12 +39,3 @@ inline BetList listWithAmounts(const QStringList& amounts, const QStringList& ma
 }
 
 } // namespace morv::test
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '[' << list.join(QStringLiteral("] [")).toStdString() << ']';
-}
-QT_END_NAMESPACE

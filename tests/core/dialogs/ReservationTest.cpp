@@ -1,5 +1,5 @@
 #include "pat/Reservation.h"
-#include "QtPrinters.h"
+#include "TextStreaming.h"
 
 #include <functional>
 #include <gtest/gtest.h>

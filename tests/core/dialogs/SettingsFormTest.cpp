@@ -1,7 +1,7 @@
 #include "app/SettingsForm.h"
 #include "app/FolderField.h"
 #include "pat/PatNumberFile.h"
-#include "QtPrinters.h"
+#include "TextStreaming.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "app/WarsForm.h"
-#include "QtPrinters.h"
+#include "TextStreaming.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include "pat/MeetingInfo.h"
 #include "pat/PadockSheet.h"
 #include "PatFileWriter.h"
@@ -8,16 +10,6 @@
 #include <ostream>
 #include <QFile>
 #include <QTemporaryDir>
-
-// Failures show texts and lists of texts as text.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << "\n  " << list.join(QStringLiteral("\n  ")).toStdString();
-}
-QT_END_NAMESPACE
 
 namespace morv::test {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include "PatRaceFileWriter.h"
 #include "PlausibleRace.h"
 
@@ -7,11 +9,6 @@
 #include <ostream>
 #include <QString>
 #include <QTemporaryDir>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace morv::test {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include "PatRaceFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +10,6 @@
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace morv::test {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include "app/Settings.h"
 #include "bets/BetList.h"
 #include "pat/MeetingInfo.h"
@@ -14,15 +16,6 @@
 #include <ostream>
 #include <QStringList>
 #include <QTemporaryDir>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '[' << list.join(QStringLiteral("] [")).toStdString() << ']';
-}
-QT_END_NAMESPACE
 
 namespace morv::test {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include "../RecordingPrompt.h"
 
 #include "app/AppContext.h"
@@ -11,12 +13,6 @@
 #include <QTemporaryDir>
 #include <utility>
 #include <vector>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace morv::gui::test {
 
