@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextFileWriter.h"
+
 #include "../TestDesktop.h"
 #include "app/Application.h"
 #include "app/SettingsFile.h"
@@ -40,6 +42,14 @@ class MainWindowTest : public ::testing::Test {
             meeting.date = kWednesday.date();
             ::morv::test::writeMeetingInfo(settings.PatDir, QChar(u'a' + letter++), meeting);
         }
+    }
+
+    // A valid subscriber number and PIN, and a terminal program in PatDir: what sending needs.
+    void prepareForSending() {
+        settings.PatNum = QStringLiteral("12345678");
+        settings.PassWord = QStringLiteral("1234");
+        EXPECT_TRUE(
+            ::morv::test::writeCp932Lines(settings.PatDir + QStringLiteral("PAT98.exe"), {}));
     }
 
     // Writes the settings and starts the program.

@@ -1,6 +1,5 @@
 #include "bets/MainStatusBar.h"
 #include "MainWindowFixture.h"
-#include "TextFileWriter.h"
 
 #include <QComboBox>
 
@@ -12,12 +11,7 @@ namespace {
 
 class ReservationTest : public MainWindowTest {
   protected:
-    ReservationTest() {
-        settings.PatNum = QStringLiteral("12345678");
-        settings.PassWord = QStringLiteral("1234");
-        EXPECT_TRUE(
-            ::morv::test::writeCp932Lines(settings.PatDir + QStringLiteral("PAT98.exe"), {}));
-    }
+    ReservationTest() { prepareForSending(); }
 
     void bets(int count) {
         for (int i = 0; i < count; ++i)

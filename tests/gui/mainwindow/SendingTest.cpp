@@ -3,7 +3,6 @@
 #include "bets/MainStatusBar.h"
 #include "MainWindowFixture.h"
 #include "pat/SendingMessages.h"
-#include "TextFileWriter.h"
 
 #include <QLabel>
 #include <QTest>
@@ -17,12 +16,7 @@ namespace {
 
 class SendingTest : public MainWindowTest {
   protected:
-    SendingTest() {
-        settings.PatNum = QStringLiteral("12345678");
-        settings.PassWord = QStringLiteral("1234");
-        EXPECT_TRUE(
-            ::morv::test::writeCp932Lines(settings.PatDir + QStringLiteral("PAT98.exe"), {}));
-    }
+    SendingTest() { prepareForSending(); }
 
     // `count` sendable win bets on race 11 of 中山 day 8.
     void bets(int count) {
