@@ -2,7 +2,7 @@
 #include "PlausibleDayFiles.h"
 
 #include "bets/BetList.h"
-#include "pat/FillBetOdds.h"
+#include "bets/FillBetOdds.h"
 #include "pat/MeetingInfo.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 
 #include "app/Settings.h"
 #include "bets/BetList.h"
-#include "pat/FillBetOdds.h"
+#include "bets/FillBetOdds.h"
 #include "pat/MeetingInfo.h"
 
 namespace morv::cli {

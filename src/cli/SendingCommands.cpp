@@ -5,12 +5,12 @@
 
 #include "app/Settings.h"
 #include "bets/BetList.h"
-#include "pat/BetCheck.h"
-#include "pat/KaimeBet.h"
 #include "pat/MeetingInfo.h"
 #include "pat/PatDriver.h"
 #include "pat/ScriptedPatTerminal.h"
-#include "pat/SendingHost.h"
+#include "sending/BetCheck.h"
+#include "sending/KaimeBet.h"
+#include "sending/SendingHost.h"
 
 namespace morv::cli {
 namespace {

@@ -2,12 +2,12 @@
 #include "app/FixedRecord.h"
 #include "app/Vocabulary.h"
 #include "bets/BetList.h"
-#include "pat/BatchSender.h"
 #include "pat/MeetingInfo.h"
 #include "pat/PatTerminal.h"
-#include "pat/SendingHost.h"
 #include "PatSimOnX.h"
 #include "QtPrinters.h"
+#include "sending/BatchSender.h"
+#include "sending/SendingHost.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -3,7 +3,7 @@
 #include "app/CurrentFolders.h"
 #include "app/Settings.h"
 #include "DayFiles.h"
-#include "pat/FillBetOdds.h"
+#include "FillBetOdds.h"
 #include "pat/MeetingInfo.h"
 #include "TestModeMenu.h"
 

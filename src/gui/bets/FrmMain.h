@@ -9,9 +9,9 @@
 #include "bets/OldFileDeletion.h"
 #include "bets/WebLinks.h"
 #include "pat/PatDriver.h"
-#include "pat/Reservation.h"
-#include "pat/SendingHost.h"
-#include "pat/SendingResult.h"
+#include "sending/Reservation.h"
+#include "sending/SendingHost.h"
+#include "sending/SendingResult.h"
 
 #include <QMainWindow>
 #include <QTimer>

@@ -3,10 +3,10 @@
 
 #include "app/AppContext.h"
 #include "app/PatSession.h"
-#include "bets/SendingCheck.h"
 #include "bets/TestModeMenu.h"
 #include "MainMenuBar.h"
 #include "pat/FrmPdk.h"
+#include "sending/SendingCheck.h"
 
 namespace morv::gui {
 

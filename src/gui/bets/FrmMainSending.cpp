@@ -5,10 +5,10 @@
 #include "app/AppContext.h"
 #include "app/Desktop.h"
 #include "app/PatSession.h"
-#include "bets/SendingCheck.h"
-#include "pat/BatchSender.h"
-#include "pat/BetCheck.h"
-#include "pat/KaimeBet.h"
+#include "sending/BatchSender.h"
+#include "sending/BetCheck.h"
+#include "sending/KaimeBet.h"
+#include "sending/SendingCheck.h"
 
 #include <QCoreApplication>
 

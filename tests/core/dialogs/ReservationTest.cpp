@@ -1,4 +1,4 @@
-#include "pat/Reservation.h"
+#include "sending/Reservation.h"
 #include "TextStreaming.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "bets/SendingCheck.h"
+#include "sending/SendingCheck.h"
 #include "app/Settings.h"
 #include "bets/BetList.h"
 #include "TextFileWriter.h"

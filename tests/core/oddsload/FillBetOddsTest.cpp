@@ -1,4 +1,4 @@
-#include "pat/FillBetOdds.h"
+#include "bets/FillBetOdds.h"
 #include "bets/BetList.h"
 #include "OddsFolderTest.h"
 #include "pat/MeetingInfo.h"

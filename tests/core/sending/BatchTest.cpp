@@ -1,4 +1,4 @@
-#include "pat/BatchSender.h"
+#include "sending/BatchSender.h"
 #include "SendingFixture.h"
 
 using namespace morv;

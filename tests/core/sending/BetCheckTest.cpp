@@ -1,4 +1,4 @@
-#include "pat/BetCheck.h"
+#include "sending/BetCheck.h"
 #include "SendingFixture.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "app/Vocabulary.h"
-#include "pat/BatchSender.h"
-#include "pat/BetKeyScript.h"
-#include "pat/KaimeBet.h"
-#include "pat/SendingBets.h"
+#include "sending/BatchSender.h"
+#include "sending/BetKeyScript.h"
+#include "sending/KaimeBet.h"
+#include "sending/SendingBets.h"
 #include "SendingFixture.h"
 
 using namespace morv;

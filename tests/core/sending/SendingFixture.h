@@ -8,8 +8,8 @@
 #include "pat/PatDriver.h"
 #include "pat/PatTerminal.h"
 #include "pat/ScriptedPatTerminal.h"
-#include "pat/SendingHost.h"
 #include "PatFileWriter.h"
+#include "sending/SendingHost.h"
 
 #include <gtest/gtest.h>
 #include <memory>

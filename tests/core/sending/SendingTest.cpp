@@ -1,5 +1,5 @@
-#include "pat/KaimeBet.h"
 #include "pat/PatDriverMessages.h"
+#include "sending/KaimeBet.h"
 #include "SendingFixture.h"
 
 using namespace morv;

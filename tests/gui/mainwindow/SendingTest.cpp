@@ -2,7 +2,7 @@
 #include "bets/BetListView.h"
 #include "bets/MainStatusBar.h"
 #include "MainWindowFixture.h"
-#include "pat/SendingMessages.h"
+#include "sending/SendingMessages.h"
 
 #include <QLabel>
 #include <QTest>

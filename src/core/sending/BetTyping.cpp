@@ -2,8 +2,8 @@
 
 #include "app/Settings.h"
 #include "BetKeyScript.h"
-#include "PatDriver.h"
-#include "PatTerminal.h"
+#include "pat/PatDriver.h"
+#include "pat/PatTerminal.h"
 #include "SendingBets.h"
 #include "SendingHost.h"
 #include "SendingMessages.h"

@@ -3,10 +3,10 @@
 #include "app/Settings.h"
 #include "BetCheck.h"
 #include "bets/BetList.h"
-#include "bets/SendingCheck.h"
 #include "BetTyping.h"
-#include "PatDriver.h"
+#include "pat/PatDriver.h"
 #include "SendingBets.h"
+#include "SendingCheck.h"
 #include "SendingHost.h"
 #include "SendingMessages.h"
 

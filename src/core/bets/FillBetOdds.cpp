@@ -2,10 +2,10 @@
 
 #include "app/TextValue.h"
 #include "app/Vocabulary.h"
-#include "bets/BetList.h"
-#include "MeetingInfo.h"
-#include "PatNames.h"
-#include "RaceOdds.h"
+#include "BetList.h"
+#include "pat/MeetingInfo.h"
+#include "pat/PatNames.h"
+#include "pat/RaceOdds.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 #include "app/TextValue.h"
 #include "app/Vocabulary.h"
 #include "bets/BetList.h"
-#include "MeetingInfo.h"
+#include "pat/MeetingInfo.h"
 
 namespace morv {
 namespace {

@@ -4,7 +4,7 @@
 #include "app/Vocabulary.h"
 #include "BetCheck.h"
 #include "bets/BetList.h"
-#include "MeetingInfo.h"
+#include "pat/MeetingInfo.h"
 
 namespace morv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/FileLookup.h"
 #include "app/Settings.h"
-#include "BetList.h"
+#include "bets/BetList.h"
 #include "pat/PatTerminal.h"
 
 namespace morv {

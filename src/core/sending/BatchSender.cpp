@@ -3,7 +3,7 @@
 #include "app/Settings.h"
 #include "bets/BetList.h"
 #include "KaimeBet.h"
-#include "PatDriver.h"
+#include "pat/PatDriver.h"
 #include "SendingHost.h"
 #include "SendingMessages.h"
 
