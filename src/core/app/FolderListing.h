@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -16,9 +17,14 @@ class FolderListing {
     bool contains(const QString& name) const;
     // Whether a file name matches the wildcard `pattern` ("De-54?.jra"), whatever the case.
     bool containsMatch(const QString& pattern) const;
+    // The path of the file `name` whatever the case of its letters, the name as written when
+    // that file exists; empty when there is none.
+    QString filePath(const QString& name) const;
 
   private:
-    QSet<QString> names_; // folded to lower case
+    QString folder_;                 // ends in a separator
+    QSet<QString> names_;            // as written in the folder
+    QHash<QString, QString> folded_; // lower case -> the name as written
 };
 
 } // namespace morv

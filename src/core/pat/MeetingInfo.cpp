@@ -1,7 +1,7 @@
 #include "MeetingInfo.h"
 
-#include "app/FileLookup.h"
 #include "app/FixedRecord.h"
+#include "app/FolderListing.h"
 #include "app/TextValue.h"
 #include "app/Vocabulary.h"
 #include "app/Width.h"
@@ -106,8 +106,9 @@ MeetingInfo readMeeting(const FixedRecord& record) {
 
 MeetingTable ReadMeetingInfo(const QString& patDir) {
     MeetingTable table;
+    const FolderListing folder(patDir);
     for (QChar letter : kMeetingInfoLetters) {
-        const QString path = findFile(patDir, MeetingInfoFileName(letter));
+        const QString path = folder.filePath(MeetingInfoFileName(letter));
         if (path.isEmpty())
             continue;
         const std::optional<FixedRecord> record = readRecord(path, kRecordLength);

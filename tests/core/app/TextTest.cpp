@@ -1,5 +1,6 @@
 #include "app/FileLookup.h"
 #include "app/FixedRecord.h"
+#include "app/FolderListing.h"
 #include "app/Formats.h"
 #include "app/TextLayout.h"
 #include "app/TextValue.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 using namespace morv;
+using namespace Qt::StringLiterals;
 
 TEST(Width, NarrowsAndWidensLettersDigitsBlanksAndKatakana) {
     const struct {
@@ -26,6 +28,19 @@ TEST(Width, NarrowsAndWidensLettersDigitsBlanksAndKatakana) {
     }
     EXPECT_EQ(width::narrow(u"中山８日 ひらがな"), QString::fromUtf16(u"中山8日 ひらがな"));
     EXPECT_EQ(width::widen(u"東京5日"), QString::fromUtf16(u"東京５日"));
+}
+
+// ASCII, digits, blanks and kanji take a quick path; a katakana in the same text sends the whole
+// text through the full rules, which must give the same forms.
+TEST(Width, TheQuickPathAgreesWithTheFullRules) {
+    const std::pair<char16_t, char16_t> ranges[] = {
+        {0x0000, 0x1FFF}, {0x3000, 0x3000}, {0x3041, 0x3096}, {0x4E00, 0x9FFF}, {0xFF01, 0xFF5E}};
+    for (const auto& [from, to] : ranges)
+        for (char32_t u = from; u <= to; ++u) {
+            const QString c = QChar(char16_t(u));
+            ASSERT_EQ(width::narrow(c + u"ア"_s), width::narrow(c) + u"ｱ"_s) << int(u);
+            ASSERT_EQ(width::widen(c + u"ｱ"_s), width::widen(c) + u"ア"_s) << int(u);
+        }
 }
 
 TEST(TextValue, NumericValueTakesTheLeadingNumber) {
@@ -151,6 +166,30 @@ TEST(FileLookup, NamesMatchWithoutRegardToCase) {
     EXPECT_EQ(findFile(folder, QStringLiteral("Ut-54B.jra")), u"");
     EXPECT_EQ(findFiles(folder, QStringLiteral("De-*.jra")).size(), 2);
     EXPECT_EQ(findFiles(folder, QStringLiteral("*.uma")).size(), 1);
+
+    // A listing read once finds the same paths.
+    const FolderListing listing(dir.path());
+    EXPECT_EQ(listing.filePath(QStringLiteral("De-54B.jra")),
+              folder + QStringLiteral("DE-54B.JRA"));
+    EXPECT_EQ(listing.filePath(QStringLiteral("x.Uma")), folder + QStringLiteral("x.Uma"));
+    EXPECT_EQ(listing.filePath(QStringLiteral("Ut-54B.jra")), u"");
+}
+
+TEST(FileLookup, ANameAsWrittenWinsOverItsOtherCases) {
+    QTemporaryDir dir;
+    for (const char* name : {"ab.jra", "AB.JRA", "Ab.jra"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString folder = dir.path() + u'/';
+    const FolderListing listing(folder);
+    for (const char* name : {"ab.jra", "AB.JRA", "Ab.jra"}) {
+        const QString path = folder + QString::fromLatin1(name);
+        EXPECT_EQ(findFile(folder, QString::fromLatin1(name)), path);
+        EXPECT_EQ(listing.filePath(QString::fromLatin1(name)), path);
+    }
+    EXPECT_EQ(findFile(folder, QStringLiteral("aB.jra")),
+              listing.filePath(QStringLiteral("aB.jra")));
 }
 
 TEST(TextValue, ShortcutsForPlainNumbersAgreeWithTheGeneralPath) {
