@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libicu-dev liblhasa-dev lhasa
   libxdo-dev xdotool libxtst-dev xvfb x11-utils x11-xkb-utils
-  poppler-utils fonts-ipafont-gothic
+  poppler-utils fonts-ipafont-gothic qt6-translations-l10n
 )
 
 missing=()
