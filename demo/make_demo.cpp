@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
     for (QString* amount : {&settings.WarsA, &settings.WarsB, &settings.WarsC, &settings.WarsD,
                             &settings.WarsE, &settings.WarsF, &settings.WarsG})
         *amount = QStringLiteral("100");
-    settings.WaitE = 10;
+    // Once the automatic read is ticked, the bet-folder watch looks every half second.
+    settings.WaitE = 5;
     settings.frmTop = 1200;
     settings.frmLeft = 1200;
     settings.frmNoteWidth = 5670;

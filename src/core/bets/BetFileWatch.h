@@ -7,12 +7,24 @@
 
 namespace morv {
 
+// How the watch follows the settings dialog's OK, given ReadFile before and after it and whether
+// the watch's timer is running.
+enum class WatchChange {
+    Stop,      // the automatic read was unticked
+    Start,     // it was ticked: the watch starts afresh, as at program start
+    NewPeriod, // it stays ticked: the running watch takes the new period at once
+    None,      // it stays ticked while a reservation holds the watch back: the reservation's
+               // clock resumes it, with the new period
+};
+
 // The decisions of the bet-folder watch: which of the day's BET files are new since it last
 // looked. The owner runs the timer, reads each file it is given and restores its window.
 class BetFileWatch {
   public:
     // The timer period: WaitE × 100 ms, 100 ms when WaitE is 0.
     static int periodMs(int16_t waitE);
+
+    static WatchChange afterSettings(int16_t readFileBefore, int16_t readFile, bool running);
 
     // (Re)starting forgets every file seen so far: only files written after `now` count.
     void start(const QDateTime& now) { m_lastSeen = now; }

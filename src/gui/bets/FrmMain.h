@@ -65,6 +65,9 @@ class FrmMain : public QMainWindow, public SendingHost, public ReservationHost {
     void startBetFileWatch();
     void stopBetFileWatch() override;
     void watchTick();
+    // After the settings dialog's OK: the watch follows ReadFile (which was `readFileBefore`)
+    // and WaitE at once.
+    void followWatchSettings(int16_t readFileBefore);
 
     // The reservation clock (Timer2).
     void reservationTick();

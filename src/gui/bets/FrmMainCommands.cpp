@@ -137,10 +137,13 @@ void FrmMain::DelPatFile(OldFiles kind) {
 }
 
 void FrmMain::showSettingsDialog(MainCommand command) {
-    if (command == MainCommand::InitialSettings)
-        FrmSet(m_context, this).exec();
-    else
+    if (command == MainCommand::InitialSettings) {
+        const int16_t readFileBefore = m_context.settings.ReadFile;
+        if (FrmSet(m_context, this).exec() == QDialog::Accepted)
+            followWatchSettings(readFileBefore);
+    } else {
         FrmWars(m_context, this).exec();
+    }
 }
 
 void FrmMain::WebTovel(int link) {

@@ -26,6 +26,23 @@ void FrmMain::stopBetFileWatch() {
     m_watchTimer.stop();
 }
 
+void FrmMain::followWatchSettings(int16_t readFileBefore) {
+    switch (BetFileWatch::afterSettings(readFileBefore, m_context.settings.ReadFile,
+                                        m_watchTimer.isActive())) {
+    case WatchChange::Stop:
+        stopBetFileWatch();
+        break;
+    case WatchChange::Start:
+        startBetFileWatch();
+        break;
+    case WatchChange::NewPeriod:
+        m_watchTimer.start(BetFileWatch::periodMs(m_context.settings.WaitE));
+        break;
+    case WatchChange::None:
+        break;
+    }
+}
+
 void FrmMain::watchTick() {
     // A sending works on the list: the new files wait for the next tick after it.
     if (m_sending)

@@ -100,3 +100,19 @@ TEST_F(BetFolderWatch, RestartingForgetsWhatWasSeenAndThePeriodFollowsWaitE) {
     EXPECT_EQ(BetFileWatch::periodMs(1), 100);
     EXPECT_EQ(BetFileWatch::periodMs(9), 900);
 }
+
+TEST(BetFolderWatchSettings, FollowsTheAutomaticReadAndItsPeriod) {
+    struct Case {
+        int16_t before, after;
+        bool running;
+        WatchChange change;
+    };
+    const Case cases[] = {
+        {0, 1, false, WatchChange::Start}, {1, 0, true, WatchChange::Stop},
+        {0, 0, false, WatchChange::Stop},  {1, 1, true, WatchChange::NewPeriod},
+        {1, 1, false, WatchChange::None}, // held back by a reservation
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BetFileWatch::afterSettings(c.before, c.after, c.running), c.change)
+            << c.before << " -> " << c.after << (c.running ? " running" : " stopped");
+}

@@ -1,6 +1,10 @@
 #include "MainWindowFixture.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QTimer>
 
 using namespace morv;
 using namespace morv::gui;
@@ -14,6 +18,29 @@ void setWriteTime(const QString& path, const QDateTime& time) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// A test that ended the program outside an event loop leaves its quit request standing, and
+// every modal dialog then returns at once; an application loop that runs and quits clears it.
+void clearQuitRequest() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+// Once "初期設定" shows, ticks or unticks its automatic read of bet files, chooses the watch
+// period and presses OK.
+void answerSettingsDialog(bool readFile, int waitE) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, readFile, waitE] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != u"frmSet")
+            return;
+        dialog->findChild<QCheckBox*>(QStringLiteral("chkOption0"))->setChecked(readFile);
+        dialog->findChild<QComboBox*>(QStringLiteral("cboWait4"))->setCurrentIndex(waitE);
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        timer->deleteLater();
+    });
+    timer->start(10);
 }
 
 } // namespace
@@ -53,6 +80,33 @@ TEST_F(MainWindowTest, TheWatchRunsOnlyWhenReadFileIsOn) {
     EXPECT_TRUE(window->watchTimer().isActive());
     EXPECT_EQ(window->watchTimer().interval(), 300);
     program->ExitProgram();
+    EXPECT_FALSE(window->watchTimer().isActive());
+}
+
+TEST_F(MainWindowTest, TheWatchFollowsTheSettingsDialogAtOnce) {
+    // Existing folders everywhere, so that OK asks nothing.
+    for (QString* folder :
+         {&settings.JvanLhaDir, &settings.JvanDir, &settings.KolLhaDir, &settings.KolDir})
+        *folder = programDir;
+    start();
+    ASSERT_FALSE(window->watchTimer().isActive());
+    clearQuitRequest();
+
+    answerSettingsDialog(true, 3);
+    action(MainCommand::InitialSettings)->trigger();
+    EXPECT_TRUE(window->watchTimer().isActive());
+    EXPECT_EQ(window->watchTimer().interval(), 300);
+
+    // A new period, and the files seen so far stay seen.
+    const QDateTime lastSeen = window->model().watch().lastSeen();
+    answerSettingsDialog(true, 7);
+    action(MainCommand::InitialSettings)->trigger();
+    EXPECT_TRUE(window->watchTimer().isActive());
+    EXPECT_EQ(window->watchTimer().interval(), 700);
+    EXPECT_EQ(window->model().watch().lastSeen(), lastSeen);
+
+    answerSettingsDialog(false, 7);
+    action(MainCommand::InitialSettings)->trigger();
     EXPECT_FALSE(window->watchTimer().isActive());
 }
 
