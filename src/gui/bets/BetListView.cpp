@@ -5,6 +5,7 @@
 #include "bets/BetList.h"
 #include "bets/BetListColumns.h"
 
+#include <algorithm>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -20,6 +21,7 @@ BetListView::BetListView(BetList& list, QWidget* parent) : QTreeWidget(parent), 
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSortingEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setContextMenuPolicy(Qt::CustomContextMenu);
 
     const auto& columns = betListColumns();
@@ -67,7 +69,22 @@ void BetListView::render() {
     if (const auto current = m_list.currentRow())
         setCurrentItem(topLevelItem(int(*current)), 0, QItemSelectionModel::NoUpdate);
     verticalScrollBar()->setValue(scroll);
+    if (std::any_of(m_list.rows().begin(), m_list.rows().end(),
+                    [](const BetRow& row) { return !row[ColCheck].isEmpty(); }))
+        scrollColumnIntoView(ColCheck);
     m_rendering = false;
+}
+
+void BetListView::scrollColumnIntoView(int column) {
+    executeDelayedItemsLayout(); // the scroll bar's range follows the rows just added
+    const int left = header()->sectionPosition(column);
+    const int right = left + header()->sectionSize(column);
+    QScrollBar* bar = horizontalScrollBar();
+    const int width = viewport()->width();
+    if (right - bar->value() > width)
+        bar->setValue(right - width);
+    if (left < bar->value())
+        bar->setValue(left);
 }
 
 void BetListView::takeCheck(QTreeWidgetItem* item, int column) {

@@ -16,7 +16,8 @@ class BetListView : public QTreeWidget {
   public:
     BetListView(BetList& list, QWidget* parent);
 
-    // Shows every row of the list anew, keeping the scroll position.
+    // Shows every row of the list anew, keeping the scroll position; while rows carry check
+    // marks, the check column is scrolled into view, as the list is wider than its window.
     void render();
 
   signals:
@@ -24,6 +25,8 @@ class BetListView : public QTreeWidget {
     void popupWanted(const QPoint& globalPos);
 
   private:
+    // Scrolls sideways as little as brings the whole column into view.
+    void scrollColumnIntoView(int column);
     void takeCheck(QTreeWidgetItem* item, int column);
     void takeSelection();
     void takeClick(QTreeWidgetItem* item);

@@ -108,6 +108,22 @@ TEST_F(MainWindowTest, TheListShowsItsRowsAndTakesTicksSelectionsAndDoubleClicks
     EXPECT_EQ(view->topLevelItem(0)->text(2), u"単勝");
 }
 
+TEST_F(MainWindowTest, AfterTheCheckItsMarksAreInViewAtTheWindowsSize) {
+    start();
+    QStringList lines = kDemoLines;
+    for (int race = 1; race <= 12; ++race)
+        lines.append(QStringLiteral("%1R ﾜｲﾄﾞ 1-2 100").arg(race));
+    window->readBetFile(betFile(QStringLiteral("a.bet"), lines));
+    button(6)->click(); // 確認
+    ASSERT_FALSE(list().row(0)[ColCheck].isEmpty());
+
+    const BetListView* view = window->betListView();
+    const int left = view->header()->sectionViewportPosition(ColCheck);
+    const int right = left + view->header()->sectionSize(ColCheck);
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, view->viewport()->width());
+}
+
 TEST_F(MainWindowTest, TheRightButtonOpensTheBetMenuOnlyOverRows) {
     start();
     QSignalSpy popups(window->betListView(), &BetListView::popupWanted);
