@@ -1,8 +1,6 @@
 #include "CliCommand.h"
 #include "pat/MeetingInfo.h"
 
-#include <QFileInfo>
-
 namespace morv::cli {
 namespace {
 
@@ -30,9 +28,9 @@ QStringList meetingRecord(const MeetingInfo& meeting) {
 int showMeetings(const QStringList& args) {
     if (args.size() != 1)
         return badUsage(QStringLiteral("meetings PATDIR"));
-    if (!QFileInfo(args.first()).isDir())
-        return fail(QStringLiteral("no such folder: %1").arg(args.first()));
     const MeetingTable table = ReadMeetingInfo(args.first());
+    if (!table.folderError.isEmpty())
+        return fail(QStringLiteral("cannot read the terminal's folder %1").arg(table.folderError));
     for (const MeetingInfo& meeting : table.meetings)
         printRecord(meetingRecord(meeting));
     printRecord({QStringLiteral("bank"), QString::number(table.bankBalance),

@@ -96,4 +96,8 @@ QByteArray encode(QStringView text) {
     return out;
 }
 
+bool encodesExactly(QStringView text) {
+    return decode(encode(text)) == text;
+}
+
 } // namespace morv::cp932

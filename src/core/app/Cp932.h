@@ -17,6 +17,10 @@ inline constexpr QChar kReplacement = QChar(0xFFFD);
 // unassigned bytes and a cut lead byte each become kReplacement.
 QString decode(QByteArrayView bytes);
 
+// Whether `text` is written in code page 932 exactly: encode() would neither replace a character
+// by "?" nor by a look-alike, so it decodes back to the same text.
+bool encodesExactly(QStringView text);
+
 // Encodes text; look-alikes that code page 932 lacks (〜 − ‖ ¬ ¥ ¢ £ —) are written as the
 // characters it has, anything else it cannot hold becomes "?".
 QByteArray encode(QStringView text);

@@ -4,6 +4,7 @@
 #include "Width.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace morv {
 
@@ -32,8 +33,12 @@ QString FixedRecord::narrowed(qsizetype offset, qsizetype width) const {
 }
 
 std::optional<FixedRecord> readRecord(const QString& path, qsizetype length, qsizetype number) {
+    // A device or a pipe under a data file's name is no data file: opening a pipe would wait for
+    // a writer, and it cannot be positioned.
+    if (number < 1 || !QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
-    if (number < 1 || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return std::nullopt;
     if (!file.seek((number - 1) * length))
         return FixedRecord(QByteArray(), length);

@@ -30,7 +30,7 @@ class FixedRecord {
 };
 
 // Record `number` (1-based) of a file of records of `length` bytes; nothing when the file does
-// not exist or cannot be read. Bytes the file lacks are blanks.
+// not exist, is not a regular file or cannot be read. Bytes the file lacks are blanks.
 std::optional<FixedRecord> readRecord(const QString& path, qsizetype length, qsizetype number = 1);
 
 } // namespace morv

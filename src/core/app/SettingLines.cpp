@@ -1,31 +1,28 @@
 #include "SettingLines.h"
 
 #include "app/Cp932.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "app/RegularFile.h"
 
 namespace morv {
 namespace {
 
-// Reads one line without its end (CR LF, LF or CR); false at the end of the file.
-bool readLine(QIODevice& in, QByteArray& line) {
-    line.clear();
-    char c = 0;
-    if (!in.getChar(&c))
-        return false;
-    do {
-        if (c == '\n')
-            return true;
-        if (c == '\r') {
-            char next = 0;
-            if (in.peek(&next, 1) == 1 && next == '\n')
-                in.getChar(&next);
-            return true;
-        }
-        line.append(c);
-    } while (in.getChar(&c));
-    return true;
+// The mark that a settings file written in UTF-8 starts with; a file without it is code page 932.
+constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
+
+// Calls `take` with each line of `text` without its end (CR LF, LF or CR) until it returns
+// false or the text ends; a last line without an end counts.
+template <typename Text, typename Take> void forEachLine(Text text, Take take) {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        if (!take(text.sliced(start, end - start)))
+            return;
+        if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
+            ++end;
+        start = end + 1;
+    }
 }
 
 SettingLine settingLine(const QString& text) {
@@ -37,17 +34,27 @@ SettingLine settingLine(const QString& text) {
 
 SettingLines ReadSettingLines(const QString& iniPath) {
     SettingLines table;
-    if (!QFileInfo::exists(iniPath))
+    const RegularFileRead file = readRegularFile(iniPath);
+    table.exists = file.exists;
+    if (!file.exists)
         return table;
-    table.exists = true;
-    QFile file(iniPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        table.error = QStringLiteral("%1: %2").arg(iniPath, file.errorString());
+    if (!file.ok()) {
+        table.error = file.error;
         return table;
     }
-    QByteArray line;
-    while (table.lines.size() < kMaxSettingLines && readLine(file, line))
-        table.lines.append(settingLine(cp932::decode(line)));
+    const auto take = [&table](const QString& line) {
+        table.lines.append(settingLine(line));
+        return table.lines.size() < kMaxSettingLines;
+    };
+    const QByteArrayView bytes(file.bytes);
+    if (bytes.startsWith(kUtf8Mark)) {
+        const QString text = QString::fromUtf8(bytes.sliced(kUtf8Mark.size()));
+        forEachLine(QStringView(text), [&take](QStringView line) { return take(line.toString()); });
+    } else {
+        // A code page 932 trail byte is never CR or LF: the bytes split into lines safely, and
+        // each line is decoded on its own.
+        forEachLine(bytes, [&take](QByteArrayView line) { return take(cp932::decode(line)); });
+    }
     return table;
 }
 

@@ -24,8 +24,9 @@ struct SettingLines {
 // At most this many lines are read; later lines are ignored.
 inline constexpr int kMaxSettingLines = 100;
 
-// Reads the first kMaxSettingLines lines of the code page 932 file at `iniPath`; lines may end in
-// CR LF, LF or CR.
+// Reads the first kMaxSettingLines lines of the file at `iniPath`: UTF-8 when it starts with the
+// byte-order mark, code page 932 otherwise; lines may end in CR LF, LF or CR. Only a regular file
+// of a few MB at most is read: anything else is an error that says why.
 SettingLines ReadSettingLines(const QString& iniPath);
 
 // The value of the last line after the first that contains `key` (which includes its "="); empty

@@ -2,11 +2,13 @@
 
 #include "app/Cp932.h"
 #include "app/FileLookup.h"
+#include "app/RegularFile.h"
 #include "app/SettingLines.h"
 #include "app/SettingsLayout.h"
 #include "app/SettingsScramble.h"
 #include "app/TextValue.h"
 
+#include <algorithm>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -22,6 +24,10 @@ QString amountText(QStringView text) {
     return value == 0 ? QStringLiteral("100") : numberText(value);
 }
 
+int16_t integerIn(const SettingsLine& line, QStringView text) {
+    return std::clamp(toInt16(numericValue(text)), line.minimum, line.maximum);
+}
+
 void readLine(Settings& settings, const SettingsLine& line, const QString& value) {
     switch (line.kind) {
     case SettingKind::Verbatim:
@@ -35,7 +41,7 @@ void readLine(Settings& settings, const SettingsLine& line, const QString& value
         settings.*line.textField = value; // unscrambled once AutoPass is known
         break;
     case SettingKind::Integer:
-        settings.*line.intField = toInt16(numericValue(value));
+        settings.*line.intField = integerIn(line, value);
         break;
     case SettingKind::Amount:
         settings.*line.textField = amountText(value);
@@ -67,11 +73,24 @@ QString writtenLine(const Settings& settings, const SettingsLine& line, QRandomG
     return key;
 }
 
+// The file in code page 932, as always; in UTF-8 behind a byte-order mark when a value (a
+// folder named with a character code page 932 lacks) would not read back as it is.
 QByteArray fileBytes(const Settings& settings) {
-    QByteArray bytes;
+    QStringList lines;
     for (const SettingsLine& line : settingsLayout())
-        bytes += cp932::encode(writtenLine(settings, line, *QRandomGenerator::global())) + "\r\n";
+        lines.append(writtenLine(settings, line, *QRandomGenerator::global()));
+    const bool codePage = std::all_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+        return cp932::encodesExactly(line);
+    });
+    QByteArray bytes = codePage ? QByteArray() : QByteArray("\xEF\xBB\xBF");
+    for (const QString& line : lines)
+        bytes += (codePage ? cp932::encode(line) : line.toUtf8()) + "\r\n";
     return bytes;
+}
+
+void setMissingFileDefaults(Settings& settings) {
+    settings.frmNoteWidth = kDefaultNoteWidth;
+    settings.frmNoteHeight = kDefaultNoteHeight;
 }
 
 SettingsFileResult failure(const QString& iniPath, const QString& reason) {
@@ -82,12 +101,9 @@ SettingsFileResult failure(const QString& iniPath, const QString& reason) {
 
 SettingsFileResult LoadSettings(Settings& settings, const QString& iniPath) {
     const SettingLines table = ReadSettingLines(iniPath);
-    if (!table.error.isEmpty())
-        return {false, table.error};
-    if (!table.exists) {
-        settings.frmNoteWidth = kDefaultNoteWidth;
-        settings.frmNoteHeight = kDefaultNoteHeight;
-        return {};
+    if (!table.exists || !table.error.isEmpty()) {
+        setMissingFileDefaults(settings);
+        return {table.error.isEmpty(), table.error};
     }
     for (const SettingsLine& line : settingsLayout())
         readLine(settings, line, SettingValue(table, line.text));
@@ -98,6 +114,9 @@ SettingsFileResult LoadSettings(Settings& settings, const QString& iniPath) {
 }
 
 SettingsFileResult SaveSettings(const Settings& settings, const QString& iniPath) {
+    // A device or a pipe at the path would be replaced by the new file: it is left alone.
+    if (const QString refusal = replaceRefusal(iniPath); !refusal.isEmpty())
+        return {false, refusal};
     // Written beside the old file and renamed over it, so a crash never leaves half a file.
     QSaveFile file(iniPath);
     if (!file.open(QIODevice::WriteOnly))

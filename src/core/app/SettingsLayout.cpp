@@ -13,8 +13,24 @@ constexpr SettingsLine text(SettingKind kind, QStringView key, QString S::*field
     return {kind, key, field};
 }
 
+// A window position or another number that may take any 16-bit value.
 constexpr SettingsLine integer(QStringView key, int16_t S::*field) {
     return {SettingKind::Integer, key, nullptr, field};
+}
+
+constexpr SettingsLine ranged(QStringView key, int16_t S::*field, int16_t minimum,
+                              int16_t maximum) {
+    return {SettingKind::Integer, key, nullptr, field, minimum, maximum};
+}
+
+// An entry of the wait table: a small count that the using code multiplies.
+constexpr SettingsLine wait(QStringView key, int16_t S::*field) {
+    return ranged(key, field, 0, 9);
+}
+
+// An option or a choice between two kinds.
+constexpr SettingsLine flag(QStringView key, int16_t S::*field) {
+    return ranged(key, field, 0, 1);
 }
 
 constexpr SettingsLine folder(QStringView key, QString S::*field) {
@@ -40,19 +56,19 @@ const SettingsLine kLayout[] = {
     folder(u"WarsDir=", &S::WarsDir),
     verbatim(u""),
     verbatim(u"[Private]"),
-    integer(u"AutoPass=", &S::AutoPass),
+    flag(u"AutoPass=", &S::AutoPass),
     text(SettingKind::SubscriberNumber, u"PatNum=", &S::PatNum),
     text(SettingKind::Pin, u"PassWord=", &S::PassWord),
     verbatim(u""),
     verbatim(u"[Pat Wait]"),
-    integer(u"WaitA=", &S::WaitA),
-    integer(u"WaitB=", &S::WaitB),
-    integer(u"WaitC=", &S::WaitC),
-    integer(u"WaitD=", &S::WaitD),
-    integer(u"WaitE=", &S::WaitE),
-    integer(u"WaitF=", &S::WaitF),
-    integer(u"WaitG=", &S::WaitG),
-    integer(u"WaitH=", &S::WaitH),
+    wait(u"WaitA=", &S::WaitA),
+    wait(u"WaitB=", &S::WaitB),
+    wait(u"WaitC=", &S::WaitC),
+    wait(u"WaitD=", &S::WaitD),
+    wait(u"WaitE=", &S::WaitE),
+    wait(u"WaitF=", &S::WaitF),
+    wait(u"WaitG=", &S::WaitG),
+    wait(u"WaitH=", &S::WaitH),
     verbatim(u""),
     verbatim(u"[WarsFiles]"),
     amount(u"WarsA=", &S::WarsA),
@@ -63,29 +79,29 @@ const SettingsLine kLayout[] = {
     amount(u"WarsF=", &S::WarsF),
     amount(u"WarsG=", &S::WarsG),
     verbatim(u""),
-    integer(u"WarsKindA=", &S::WarsKindA),
-    integer(u"WarsKindB=", &S::WarsKindB),
-    integer(u"WarsKindC=", &S::WarsKindC),
-    integer(u"WarsKindD=", &S::WarsKindD),
-    integer(u"WarsKindE=", &S::WarsKindE),
-    integer(u"WarsKindF=", &S::WarsKindF),
-    integer(u"WarsKindG=", &S::WarsKindG),
+    flag(u"WarsKindA=", &S::WarsKindA),
+    flag(u"WarsKindB=", &S::WarsKindB),
+    flag(u"WarsKindC=", &S::WarsKindC),
+    flag(u"WarsKindD=", &S::WarsKindD),
+    flag(u"WarsKindE=", &S::WarsKindE),
+    flag(u"WarsKindF=", &S::WarsKindF),
+    flag(u"WarsKindG=", &S::WarsKindG),
     verbatim(u""),
     verbatim(u"[Option]"),
-    integer(u"PatKido=", &S::PatKido),
-    integer(u"PatSaiKido=", &S::PatSaiKido),
-    integer(u"OddsInput=", &S::OddsInput),
-    integer(u"PatEnd=", &S::PatEnd),
-    integer(u"PatEndSend=", &S::PatEndSend),
-    integer(u"ReadFile=", &S::ReadFile),
-    integer(u"SoftEnd=", &S::SoftEnd),
-    integer(u"WinNtErr=", &S::WinNtErr),
-    integer(u"KeyLock=", &S::KeyLock),
+    flag(u"PatKido=", &S::PatKido),
+    flag(u"PatSaiKido=", &S::PatSaiKido),
+    flag(u"OddsInput=", &S::OddsInput),
+    flag(u"PatEnd=", &S::PatEnd),
+    flag(u"PatEndSend=", &S::PatEndSend),
+    flag(u"ReadFile=", &S::ReadFile),
+    flag(u"SoftEnd=", &S::SoftEnd),
+    flag(u"WinNtErr=", &S::WinNtErr),
+    flag(u"KeyLock=", &S::KeyLock),
     verbatim(u""),
     amount(u"Money=", &S::Money),
-    integer(u"UmaOdds=", &S::UmaOdds),
-    integer(u"OddsType=", &S::OddsType),
-    integer(u"NewsType=", &S::NewsType),
+    ranged(u"UmaOdds=", &S::UmaOdds, 0, 3),
+    flag(u"OddsType=", &S::OddsType),
+    flag(u"NewsType=", &S::NewsType),
     verbatim(u""),
     verbatim(u"[Preview Window]"),
     integer(u"frmTop=", &S::frmTop),

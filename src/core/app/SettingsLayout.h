@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 
 #include <cstdint>
+#include <limits>
 #include <QStringView>
 #include <span>
 
@@ -17,7 +18,7 @@ enum class SettingKind {
     Folder,           // "/" appended on reading; nothing written when blank
     SubscriberNumber, // scrambled in the file, "Auto" when AutoPass is set
     Pin,              // scrambled in the file
-    Integer,          // a 16-bit integer in plain decimal
+    Integer,          // a 16-bit integer in plain decimal, held inside its range on reading
     Amount,           // the text of a whole number; "100" when it reads as 0
 };
 
@@ -26,6 +27,10 @@ struct SettingsLine {
     QStringView text;                       // the verbatim line, or the key with its "="
     QString Settings::*textField = nullptr; // Folder, SubscriberNumber, Pin, Amount
     int16_t Settings::*intField = nullptr;  // Integer
+    // The range an Integer is held inside when it is read: a value typed into the file by hand
+    // beyond it ("WaitC=99999") takes the nearer end.
+    int16_t minimum = std::numeric_limits<int16_t>::min();
+    int16_t maximum = std::numeric_limits<int16_t>::max();
 };
 
 std::span<const SettingsLine> settingsLayout();

@@ -124,6 +124,10 @@ int32_t toInt32(double value) {
     return roundToRange<int32_t>(value);
 }
 
+int32_t integerValue(QStringView text) {
+    return toInt32(numericValue(text));
+}
+
 QString numberText(double value) {
     if (value == 0 || std::isnan(value))
         return QStringLiteral("0");

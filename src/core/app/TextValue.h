@@ -19,6 +19,10 @@ int16_t toInt16(double value);
 // The nearest 32-bit integer (halves to the even neighbour), held inside the 32-bit range.
 int32_t toInt32(double value);
 
+// The numeric value of a text as the nearest 32-bit integer, held inside that range: a garbled
+// field ("7e9") never leaves it.
+int32_t integerValue(QStringView text);
+
 // A number as plain decimal text: no exponent for everyday sizes, no trailing zeros ("1500",
 // "12.5", "-3").
 QString numberText(double value);

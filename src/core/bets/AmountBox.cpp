@@ -1,9 +1,11 @@
 #include "AmountBox.h"
 
+#include "app/AmountText.h"
 #include "app/Settings.h"
-#include "app/TextValue.h"
 #include "app/Width.h"
 #include "EditorState.h"
+
+#include <algorithm>
 
 namespace morv {
 namespace {
@@ -16,14 +18,17 @@ QString boxDigits(const QString& text) {
 
 // One normalisation of the text as the box's change event makes it.
 NormalisedAmount normaliseOnce(const QString& text) {
-    const QString t = boxDigits(text);
-    const qsizetype n = t.size();
-    if (n == 0)
+    if (boxDigits(text).isEmpty())
         return {text, 0};
+    const std::optional<QString> digits = amountDigits(text);
+    if (!digits)
+        return {QStringLiteral("100"), 1};
+    const QString& t = *digits;
+    const qsizetype n = t.size();
     const int kept = n <= 3 ? 1 : n == 4 ? 2 : n == 5 ? 3 : 4;
-    if (numericValue(t) != 0)
+    if (std::any_of(t.begin(), t.end(), [](QChar c) { return c != u'0'; }))
         return {t.left(kept) + QStringLiteral("00"), kept};
-    // Not a number yet: the next change turns "1" and the kept tail into one.
+    // Zeros: the next change turns "1" and the kept tail into a number.
     return {u'1' + t.right(kept), kept};
 }
 

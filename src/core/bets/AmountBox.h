@@ -8,8 +8,10 @@ struct EditorState;
 struct Settings;
 
 // The amount box settles every text on a whole number of hundreds of at most six digits: the
-// first 1 to 4 characters (by length) followed by "00". A zero or non-numeric text settles on
-// "100". The empty text stays empty.
+// first 1 to 4 of its digits (by their count) followed by "00". Thousands separators are read as
+// such ("1,000" settles on "1000"); a text of zeros keeps its tail after a "1" ("000000" gives
+// "10000"); any other text that is not digits ("1.000", "2.5e3", "-500") settles on "100". The
+// empty text stays empty.
 struct NormalisedAmount {
     QString text;
     int caret = 0; // after the kept characters

@@ -1,8 +1,8 @@
 #include "BetList.h"
 
+#include "app/AmountText.h"
 #include "app/Formats.h"
 #include "app/TextLayout.h"
-#include "app/TextValue.h"
 
 #include <algorithm>
 
@@ -99,7 +99,7 @@ QString BetList::ShowTotals() const {
         if (r[ColCheck] == QStringView(kRefusedMark))
             continue;
         ++count;
-        sum += numericValue(r[ColAmount]);
+        sum += double(amountYen(r[ColAmount]));
     }
     // A count of 1000 or more is shown whole: the field widens rather than cuts digits.
     return RightAlign(formatNumber(count, u"#,###"), AlignMode::AsIs, 3) +

@@ -1,15 +1,21 @@
 #include "Investment.h"
 
+#include "app/AmountText.h"
 #include "app/TextValue.h"
 #include "BetList.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <QStringList>
 #include <vector>
 
 namespace morv {
 namespace {
+
+// The error told when a number of the calculation leaves its range.
+constexpr int kOverflowError = 6;
+constexpr char16_t kOverflowDescription[] = u"オーバーフローしました";
 
 struct ChosenRow {
     qsizetype index;
@@ -41,21 +47,38 @@ int64_t roundAtThirdDigit(int64_t v) {
     return QString::number(v).at(2) >= u'5' ? down + 100 : down;
 }
 
-std::vector<int64_t> evenPayout(int64_t budget, const std::vector<ChosenRow>& chosen) {
+// What an even payout computes, and whether a number ran out of range on the way.
+struct Payout {
+    std::vector<int64_t> amounts;
+    bool overflow = false;
+};
+
+Payout evenPayout(int64_t budget, const std::vector<ChosenRow>& chosen) {
     double highest = 0;
     for (const ChosenRow& row : chosen)
         highest = std::max(highest, row.odds);
-    // The weights are kept to two decimals; the row with the highest odds weighs 1.
+    Payout payout;
+    // The weights are kept to two decimals; the row with the highest odds weighs 1. Odds too far
+    // apart give a weight beyond any number: that row weighs nothing and the overflow is told.
     std::vector<double> weights;
     double sum = 0;
     for (const ChosenRow& row : chosen) {
-        weights.push_back(std::floor(highest / row.odds * 100) / 100);
+        const double weight = std::floor(highest / row.odds * 100) / 100;
+        payout.overflow |= !std::isfinite(weight);
+        weights.push_back(std::isfinite(weight) ? weight : 0);
         sum += weights.back();
     }
-    std::vector<int64_t> amounts;
-    for (double weight : weights)
-        amounts.push_back(roundAtThirdDigit(int64_t(std::floor(double(budget) / sum * weight))));
-    return amounts;
+    for (double weight : weights) {
+        const double v = std::floor(double(budget) / sum * weight);
+        // The share of one row is held in 32 bits; one that is not is left at 0.
+        if (!(v >= 0 && v <= double(std::numeric_limits<int32_t>::max()))) {
+            payout.overflow = true;
+            payout.amounts.push_back(0);
+            continue;
+        }
+        payout.amounts.push_back(roundAtThirdDigit(int64_t(v)));
+    }
+    return payout;
 }
 
 // The 1-based numbers of the chosen rows whose odds cannot weigh a payout.
@@ -70,11 +93,13 @@ QStringList rowsWithoutOdds(const std::vector<ChosenRow>& chosen) {
 } // namespace
 
 std::optional<QString> Soneki(BetList& list, InvestmentKind kind, QStringView budgetText) {
-    const int64_t budget = toInt32(numericValue(budgetText));
+    const int64_t budget =
+        std::min<int64_t>(amountYen(budgetText), std::numeric_limits<int32_t>::max());
     const std::vector<ChosenRow> chosen = chosenRows(list);
     if (chosen.empty())
         return QString::fromUtf16(kNothingToCalculate);
     std::vector<int64_t> amounts;
+    bool overflow = false;
     if (kind == InvestmentKind::EvenStake) {
         amounts = evenStake(budget, chosen.size());
     } else {
@@ -83,12 +108,18 @@ std::optional<QString> Soneki(BetList& list, InvestmentKind kind, QStringView bu
         if (!missing.isEmpty())
             return QStringLiteral("オッズのない買目があるため平均払戻を計算できません（") +
                    missing.join(u", ") + QStringLiteral("行目）");
-        amounts = evenPayout(budget, chosen);
+        Payout payout = evenPayout(budget, chosen);
+        amounts = std::move(payout.amounts);
+        overflow = payout.overflow;
     }
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         list.setCell(chosen[i].index, ColAmount, QString::number(amounts[i]));
         list.setChecked(chosen[i].index, false);
     }
+    if (overflow)
+        return QStringLiteral("投資計算 Err %1 %2")
+            .arg(kOverflowError)
+            .arg(QStringView(kOverflowDescription));
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "KaimeEdit.h"
 
 #include "AmountBox.h"
+#include "app/AmountText.h"
 #include "app/TextValue.h"
 #include "app/Vocabulary.h"
 #include "app/Width.h"
@@ -33,7 +34,7 @@ QString missingChoices(const EditorState& state, qsizetype p, qsizetype q) {
     } else if (p == 0 || q == 0) {
         missing += state.type == Wakuren ? u"枠番 " : u"馬番 ";
     }
-    if (numericValue(state.amount) == 0)
+    if (amountYen(state.amount) == 0)
         missing += u"金額 ";
     return missing.trimmed();
 }
@@ -100,7 +101,7 @@ void writeBets(const EditedBet& bet, EditorMode mode, const std::vector<int>& a,
 
 // The entry of a number list for a number text; -1 when the list has none.
 int entryOf(const NumberList& list, const QString& number) {
-    const int n = int(numericValue(width::narrow(number)));
+    const int n = integerValue(width::narrow(number));
     return n >= 1 && n <= int(list.ticked.size()) ? n - 1 : -1;
 }
 
@@ -124,12 +125,12 @@ int venueCodeOf(QStringView name) {
 int dayOf(const QString& meeting) {
     if (meeting.size() <= 2)
         return 0;
-    const int day = int(numericValue(width::narrow(meeting.mid(meeting.size() - 2, 1))));
+    const int day = integerValue(width::narrow(meeting.mid(meeting.size() - 2, 1)));
     return day >= 1 && day <= 8 ? day : 0;
 }
 
 int raceOf(const QString& race) {
-    const int number = int(numericValue(width::narrow(race)));
+    const int number = integerValue(width::narrow(race));
     return number >= 1 && number <= kRaces ? number : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "MeetingInfo.h"
 
 #include "app/FixedRecord.h"
+#include "app/FolderCheck.h"
 #include "app/FolderListing.h"
 #include "app/TextValue.h"
 #include "app/Vocabulary.h"
@@ -58,7 +59,7 @@ int frameKindOf(const MeetingRace& race) {
 MeetingRace readRace(const FixedRecord& record, int number) {
     MeetingRace race;
     const qsizetype block = kRaceBlocksAt + kRaceBlockLength * (number - 1);
-    race.status = int(numericValue(statusAt(record, kRaceStatusAt + number - 1)));
+    race.status = integerValue(statusAt(record, kRaceStatusAt + number - 1));
     for (int horse = 0; horse < kMaxRunners; ++horse) {
         race.horseStatus[horse] = statusAt(record, block + kHorseStatusAt + horse);
         if (race.horseStatus[horse] != u"0")
@@ -75,8 +76,8 @@ MeetingRace readRace(const FixedRecord& record, int number) {
 // "1" when the digit of the day of sale is the weekday of the meeting day (1 Sunday .. 7
 // Saturday), "2" (advance sale) otherwise, also for a date that is not a date.
 QString saleKindOf(const MeetingInfo& meeting, const QString& saleWeekday) {
-    const QDate date(int(numericValue(meeting.year)), int(numericValue(meeting.month)),
-                     int(numericValue(meeting.day)));
+    const QDate date(integerValue(meeting.year), integerValue(meeting.month),
+                     integerValue(meeting.day));
     if (!date.isValid())
         return kAdvanceSale;
     const int weekday = date.dayOfWeek() % 7 + 1; // Qt counts Monday 1 .. Sunday 7
@@ -85,7 +86,7 @@ QString saleKindOf(const MeetingInfo& meeting, const QString& saleWeekday) {
 
 MeetingInfo readMeeting(const FixedRecord& record) {
     MeetingInfo meeting;
-    const int venue = int(numericValue(record.trimmed(kVenueAt, 2)));
+    const int venue = integerValue(record.trimmed(kVenueAt, 2));
     meeting.venueHex = VenueCode(VenueName(venue));
     meeting.meetingDigit = lastDigit(record, kMeetingNumberAt);
     meeting.dayDigit = lastDigit(record, kDayNumberAt);
@@ -106,6 +107,9 @@ MeetingInfo readMeeting(const FixedRecord& record) {
 
 MeetingTable ReadMeetingInfo(const QString& patDir) {
     MeetingTable table;
+    table.folderError = folderReadRefusal(patDir);
+    if (!table.folderError.isEmpty())
+        return table;
     const FolderListing folder(patDir);
     for (QChar letter : kMeetingInfoLetters) {
         const QString path = folder.filePath(MeetingInfoFileName(letter));

@@ -61,10 +61,14 @@ struct MeetingTable {
     // The account figures of the last file read.
     qint64 purchasable = 0; // in units of 100 yen
     qint64 bankBalance = 0; // in yen
+    // Why the terminal's folder could not be listed ("PATH: no such folder"); empty when it
+    // was. A folder that cannot be read is no folder without meeting days.
+    QString folderError;
 };
 
 // Reads the meeting-information files of the terminal's folder anew; files that do not exist are
-// skipped, names match whatever the case of their letters.
+// skipped, names match whatever the case of their letters. A folder that cannot be listed gives
+// an empty table that says why.
 MeetingTable ReadMeetingInfo(const QString& patDir);
 
 } // namespace morv

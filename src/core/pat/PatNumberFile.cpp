@@ -2,8 +2,8 @@
 
 #include "app/Cp932.h"
 #include "app/FileLookup.h"
+#include "app/RegularFile.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -80,10 +80,10 @@ QString readPatNumberFile(const QString& patDir) {
     const QString path = findFile(patDir, kPatNumberFile);
     if (path.isEmpty())
         return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFileRead file = readRegularFile(path);
+    if (!file.ok())
         return QString();
-    const QStringList items = itemsOf(cp932::decode(file.readAll()));
+    const QStringList items = itemsOf(cp932::decode(file.bytes));
     return items.isEmpty() ? QString() : unscramblePatNumber(items.last());
 }
 

@@ -69,3 +69,11 @@ TEST(Cp932, LookAlikesOutsideTheCodePageAreWrittenAsTheCharactersItHas) {
     for (const auto& c : cases)
         EXPECT_EQ(cp932::encode(QString::fromUtf16(c.text)), c.bytes);
 }
+
+TEST(Cp932, TellsWhichTextsItWritesExactly) {
+    for (const char16_t* text : {u"/home/user/馬券/", u"～ＡＢｶﾞ①㈱", u"C:\\pat\\", u""})
+        EXPECT_TRUE(cp932::encodesExactly(text)) << QString::fromUtf16(text).toStdString();
+    // Look-alikes are written as other characters, the rest as "?".
+    for (const char16_t* text : {u"/home/〜/", u"josé", u"¥", u"?😀", u"한"})
+        EXPECT_FALSE(cp932::encodesExactly(text)) << QString::fromUtf16(text).toStdString();
+}

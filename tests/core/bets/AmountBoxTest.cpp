@@ -1,4 +1,5 @@
 #include "bets/AmountBox.h"
+#include "app/AmountText.h"
 #include "app/Settings.h"
 #include "bets/EditorState.h"
 
@@ -13,15 +14,41 @@ TEST(AmountBox, SettlesOnWholeHundredsOfAtMostSixDigits) {
         QString settled;
         int caret;
     } cases[] = {
-        {u"5"_s, u"500"_s, 1},          {u"50"_s, u"500"_s, 1},       {u"5000"_s, u"5000"_s, 2},
-        {u"5300"_s, u"5300"_s, 2},      {u"5390"_s, u"5300"_s, 2},    {u"12345"_s, u"12300"_s, 3},
-        {u"1234567"_s, u"123400"_s, 4}, {u"５"_s, u"500"_s, 1},       {u"0"_s, u"100"_s, 1},
-        {u"abc"_s, u"100"_s, 1},        {u"000000"_s, u"10000"_s, 3}, {u""_s, u""_s, 0},
+        {u"5"_s, u"500"_s, 1},
+        {u"50"_s, u"500"_s, 1},
+        {u"5000"_s, u"5000"_s, 2},
+        {u"5300"_s, u"5300"_s, 2},
+        {u"5390"_s, u"5300"_s, 2},
+        {u"12345"_s, u"12300"_s, 3},
+        {u"1234567"_s, u"123400"_s, 4},
+        {u"５"_s, u"500"_s, 1},
+        {u"0"_s, u"100"_s, 1},
+        {u"abc"_s, u"100"_s, 1},
+        {u"000000"_s, u"10000"_s, 3},
+        {u""_s, u""_s, 0},
+        // A thousands separator is read as such; any other text that is not digits is no amount.
+        {u"1,000"_s, u"1000"_s, 2},
+        {u"12,345"_s, u"12300"_s, 3},
+        {u"１，０００"_s, u"1000"_s, 2},
+        {u"1,0000"_s, u"100"_s, 1},
+        {u"1.000"_s, u"100"_s, 1},
+        {u"2.5e3"_s, u"100"_s, 1},
+        {u"-500"_s, u"100"_s, 1},
+        {u"50a00"_s, u"100"_s, 1},
     };
     for (const auto& c : cases) {
         const NormalisedAmount n = normaliseAmount(c.typed);
         EXPECT_EQ(n.text, c.settled) << c.typed.toStdString();
         EXPECT_EQ(n.caret, c.caret) << c.typed.toStdString();
+    }
+}
+
+TEST(AmountBox, ASettledTextReadsAsTheAmountItShows) {
+    for (const QString& typed :
+         {u"1,000"_s, u"1.000"_s, u"2.5e3"_s, u"-500"_s, u"１２３４５６７"_s}) {
+        const QString settled = normaliseAmount(typed).text;
+        EXPECT_EQ(QString::number(amountYen(settled)), settled) << typed.toStdString();
+        EXPECT_EQ(amountYen(settled) % 100, 0) << typed.toStdString();
     }
 }
 

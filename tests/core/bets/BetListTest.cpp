@@ -115,6 +115,9 @@ TEST(BetList, TotalsCountAndSumTheRowsNotRefused) {
         {{u"0"_s, u"abc"_s}, {}, u"  2枚 合計円"_s},
         {{u"500"_s, u"700"_s, u"900"_s}, {u"○"_s, u"×"_s, u""_s}, u"  2枚 合計   1,400円"_s},
         {{u"500"_s}, {u"×"_s}, u"枚 合計円"_s},
+        // Amounts are read by the one rule for amount texts: separators as such, no other text.
+        {{u"1,000"_s, u"150"_s}, {}, u"  2枚 合計   1,150円"_s},
+        {{u"1,0000"_s, u"2.5e3"_s, u"-500"_s, u"1000"_s}, {}, u"  4枚 合計   1,000円"_s},
     };
     for (const auto& c : cases)
         EXPECT_EQ(listWithAmounts(c.amounts, c.marks).ShowTotals(), c.totals)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace morv;
@@ -79,6 +80,19 @@ TEST_F(SettingLinesTest, UnreadableFileIsAnError) {
     const SettingLines table = ReadSettingLines(path());
     EXPECT_TRUE(table.exists);
     EXPECT_FALSE(table.error.isEmpty());
+}
+
+TEST_F(SettingLinesTest, AByteOrderMarkMakesTheFileUtf8) {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF[S]\nA=caf\xC3\xA9\r\nB=\xE3\x80\x9C\rC=x");
+    file.close();
+    const SettingLines table = ReadSettingLines(path());
+    ASSERT_EQ(table.lines.size(), 4);
+    EXPECT_EQ(table.lines[0].text, u"[S]"_s);
+    EXPECT_EQ(SettingValue(table, u"A="), u"café"_s);
+    EXPECT_EQ(SettingValue(table, u"B="), u"〜"_s);
+    EXPECT_EQ(SettingValue(table, u"C="), u"x"_s);
 }
 
 } // namespace

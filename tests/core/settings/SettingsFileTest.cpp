@@ -1,14 +1,17 @@
 #include "app/SettingsFile.h"
 
 #include "app/Cp932.h"
+#include "app/RegularFile.h"
 #include "app/SettingsLayout.h"
 #include "TextFileWriter.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace morv;
 using namespace Qt::StringLiterals;
@@ -165,13 +168,48 @@ TEST_F(SettingsFileTest, MissingFileSetsOnlyTheNoteWindowSize) {
     EXPECT_EQ(s.PatDir, QString());
 }
 
-TEST_F(SettingsFileTest, UnreadableFileIsReportedAndLeavesTheRecordAlone) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir(u"Morv.ini"_s));
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsReportedWithWhyAndGivesTheDefaults) {
+    const auto folder = [](const QString& path) { return QDir().mkdir(path); };
+    const auto pipe = [](const QString& path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    const auto tooLarge = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(kMaxTextFileSize + 1);
+    };
+    const struct {
+        std::function<bool(const QString&)> make;
+        const char16_t* why;
+    } cases[] = {{folder, u"folder"}, {pipe, u"pipe"}, {tooLarge, u"too large"}};
+    for (const auto& c : cases) {
+        QTemporaryDir place;
+        const QString ini = place.filePath(u"Morv.ini"_s);
+        ASSERT_TRUE(c.make(ini));
+        Settings s;
+        s.Money = u"700"_s;
+        const SettingsFileResult result = LoadSettings(s, ini);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(ini)) << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(QString::fromUtf16(c.why))) << result.error.toStdString();
+        EXPECT_EQ(s.frmNoteWidth, 5670);
+        EXPECT_EQ(s.Money, u"700"_s);
+    }
+}
+
+TEST_F(SettingsFileTest, ADeviceIsNeitherReadNorReplaced) {
     Settings s;
-    const SettingsFileResult result = LoadSettings(s, path());
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.contains(path()));
-    EXPECT_EQ(s.frmNoteWidth, 0);
+    const SettingsFileResult loaded = LoadSettings(s, u"/dev/zero"_s);
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_TRUE(loaded.error.contains(u"device")) << loaded.error.toStdString();
+
+    const QString fifo = path();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const SettingsFileResult saved = SaveSettings(knownRecord(), fifo);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.error.contains(u"pipe")) << saved.error.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 TEST_F(SettingsFileTest, FoldersEndInASeparator) {
@@ -200,9 +238,26 @@ TEST_F(SettingsFileTest, IntegersAreTheNearest16BitValue) {
         {u"", 0},  {u"-5", -5}, {u"40000", 32767}, {u"&H10", 16},
     };
     for (const auto& c : cases) {
-        const Settings s = load({u"WaitA="_s + QString::fromUtf16(c.text)});
-        EXPECT_EQ(s.WaitA, c.value) << QString::fromUtf16(c.text).toStdString();
+        const Settings s = load({u"frmTop="_s + QString::fromUtf16(c.text)});
+        EXPECT_EQ(s.frmTop, c.value) << QString::fromUtf16(c.text).toStdString();
     }
+}
+
+TEST_F(SettingsFileTest, WaitsOptionsAndKindsAreHeldInsideTheirRanges) {
+    const Settings s = load({u"WaitA=3"_s, u"WaitC=99999999999"_s, u"WaitD=-4"_s, u"WaitH=10"_s,
+                             u"PatKido=5"_s, u"KeyLock=-1"_s, u"WarsKindG=2"_s, u"OddsType=7"_s,
+                             u"UmaOdds=4"_s, u"AutoPass=&H10"_s});
+    EXPECT_EQ(s.WaitA, 3);
+    EXPECT_EQ(s.WaitC, 9);
+    EXPECT_EQ(s.WaitD, 0);
+    EXPECT_EQ(s.WaitH, 9);
+    EXPECT_EQ(s.PatKido, 1);
+    EXPECT_EQ(s.KeyLock, 0);
+    EXPECT_EQ(s.WarsKindG, 1);
+    EXPECT_EQ(s.OddsType, 1);
+    EXPECT_EQ(s.UmaOdds, 3);
+    EXPECT_EQ(s.AutoPass, 1);
+    EXPECT_EQ(saved(s).filter(u"WaitC="_s), QStringList{u"WaitC=9"_s});
 }
 
 TEST_F(SettingsFileTest, AmountsNeverReadAsZero) {
@@ -306,6 +361,45 @@ TEST_F(SettingsFileTest, WritesOnlyWhatReadsBack) {
         ASSERT_EQ(lines.size(), 1) << key.toStdString();
         EXPECT_EQ(lines.first(), line);
     }
+}
+
+TEST_F(SettingsFileTest, ValuesCodePage932CannotHoldReadBackExactly) {
+    Settings written = knownRecord();
+    written.PatDir = u"/home/user/〜pat/"_s;
+    written.BetDir = u"/home/josé/馬券/"_s;
+    written.KolDir = u"/data/¥kol/"_s;
+    ASSERT_TRUE(SaveSettings(written, path()).ok);
+    EXPECT_TRUE(fileBytes().startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(QString::fromUtf8(fileBytes()).contains(u"BetDir=/home/josé/馬券/\r\n"_s));
+
+    Settings read;
+    ASSERT_TRUE(LoadSettings(read, path()).ok);
+    EXPECT_EQ(read.PatDir, written.PatDir);
+    EXPECT_EQ(read.BetDir, written.BetDir);
+    EXPECT_EQ(read.KolDir, written.KolDir);
+    EXPECT_EQ(read.PatNum, written.PatNum);
+    EXPECT_EQ(read.PassWord, written.PassWord);
+    EXPECT_EQ(read.frmTop, written.frmTop);
+
+    // Once every value fits code page 932 again, the file is code page 932 again.
+    read.PatDir = u"/home/user/～pat/"_s;
+    read.BetDir = read.KolDir = u"/data/"_s;
+    ASSERT_TRUE(SaveSettings(read, path()).ok);
+    EXPECT_FALSE(fileBytes().startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(fileBytes().contains("PatDir=/home/user/\x81\x60pat/\r\n"));
+}
+
+TEST_F(SettingsFileTest, AFileWithTheByteOrderMarkIsReadAsUtf8) {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF[Morv for JRA PAT98/95]\r\n");
+    file.write(u"PatDir=/srv/〜/\r\nBetDir=/馬券\r\nMoney=1200\r\n"_s.toUtf8());
+    file.close();
+    Settings s;
+    ASSERT_TRUE(LoadSettings(s, path()).ok);
+    EXPECT_EQ(s.PatDir, u"/srv/〜/"_s);
+    EXPECT_EQ(s.BetDir, u"/馬券/"_s);
+    EXPECT_EQ(s.Money, u"1200"_s);
 }
 
 TEST_F(SettingsFileTest, LinesAfterTheHundredthAreLost) {
