@@ -16,9 +16,13 @@ namespace morv::cli {
 bool loadSettingsFile(const QString& ini, Settings& settings);
 
 // Reads the bet file at `path` into `list` as the program does; false (after the message) when
-// it is no bet file or cannot be read. A file without bets leaves the list as it was.
+// it is no bet file or cannot be read. A file without bets leaves the list as it was; that, and
+// bets left out past the most a file gives, are noted on stderr.
 bool readBetFile(const QString& path, const Settings& settings, BetList& list);
 
 void printBetRows(const BetList& list);
+
+// The file beside the settings file `ini` that keeps the bets sendings could not settle.
+QString unconfirmedBetsPath(const QString& ini);
 
 } // namespace morv::cli

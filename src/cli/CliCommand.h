@@ -14,6 +14,8 @@ enum ExitCode { Success = 0, Failure = 1, BadUsage = 2 };
 void printRecord(const QStringList& fields);
 // Prints one line as it is.
 void printLine(const QString& line);
+// Prints a note on stderr; the command goes on.
+void note(const QString& message);
 // Prints a message on stderr and gives Failure.
 int fail(const QString& message);
 // Prints the command's usage on stderr and gives BadUsage.

@@ -46,10 +46,14 @@ void printLine(const QString& line) {
     out() << line << '\n';
 }
 
-int fail(const QString& message) {
+void note(const QString& message) {
     out().flush();
     err() << "morv-cli: " << message << '\n';
     err().flush();
+}
+
+int fail(const QString& message) {
+    note(message);
     return Failure;
 }
 

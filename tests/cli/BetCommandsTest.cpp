@@ -2,6 +2,7 @@
 #include "CliRun.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace morv::test;
@@ -31,12 +32,32 @@ TEST_F(BetCommands, BetsPrintsTheRowsOfABetFile) {
     const CliRun empty = morvCli({u"bets"_s, write(u"none.CSV"_s, {u"合計=5000"_s})});
     EXPECT_EQ(empty.exitCode, 0);
     EXPECT_TRUE(empty.out.isEmpty());
+    EXPECT_TRUE(empty.err.contains(u"no bet in "_s)) << empty.err.toStdString();
 
     const CliRun other = morvCli({u"bets"_s, write(u"240107.doc"_s, {})});
     EXPECT_EQ(other.exitCode, 1);
     EXPECT_TRUE(other.err.contains(u"240107.doc"_s)) << other.err.toStdString();
     EXPECT_EQ(morvCli({u"bets"_s, dir.filePath(u"missing.bet"_s)}).exitCode, 1);
     EXPECT_EQ(morvCli({u"bets"_s}).exitCode, 2);
+}
+
+TEST_F(BetCommands, BetsSaysHowManyBetsWereLeftOut) {
+    const CliRun run = morvCli({u"bets"_s, write(u"900.bet"_s, sampleBetLines(900))});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.size(), 899);
+    EXPECT_TRUE(run.err.contains(u"1 bets left out: a bet file gives at most 899"_s))
+        << run.err.toStdString();
+}
+
+TEST_F(BetCommands, BetsRefusesWhatIsNoRegularFileAndSaysWhy) {
+    const QString zero = dir.filePath(u"zero.bet"_s);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, zero));
+    const CliRun run = morvCli({u"bets"_s, zero});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(u"cannot read "_s + zero + u": is a device"_s))
+        << run.err.toStdString();
+    const CliRun missing = morvCli({u"bets"_s, dir.filePath(u"missing.bet"_s)});
+    EXPECT_TRUE(missing.err.contains(u"does not exist"_s)) << missing.err.toStdString();
 }
 
 TEST_F(BetCommands, BetsTakesWarsKindsAndAmountsFromTheSettingsFile) {

@@ -1,45 +1,86 @@
 #include "KaimeYomi.h"
 
+#include "app/RegularFile.h"
 #include "BetFileFormat.h"
 #include "BetFileLines.h"
 #include "BetList.h"
 #include "BetTextReader.h"
 #include "WarsReader.h"
 
-#include <optional>
+#include <QFileInfo>
 
 namespace morv {
 namespace {
 
-std::vector<BetRecord> readRecords(BetFileFormat format, const QStringList& lines,
-                                   const Settings& settings) {
+template <typename Reader>
+BetRecordStore readLines(BetFileLines& lines, Reader reader, std::size_t limit) {
+    BetRecordStore store(limit);
+    while (const std::optional<QString> line = lines.next())
+        reader.readLine(*line, store);
+    return store;
+}
+
+BetRecordStore readRecords(BetFileFormat format, BetFileLines& lines, const Settings& settings) {
     switch (format) {
     case BetFileFormat::Bet:
-        return readBetText(lines, BetTextFormat::Bet);
+        return readLines(lines, BetTextReader(BetTextFormat::Bet), kBetTextRecordLimit);
     case BetFileFormat::Csv:
-        return readBetText(lines, BetTextFormat::Csv);
+        return readLines(lines, BetTextReader(BetTextFormat::Csv), kBetTextRecordLimit);
     case BetFileFormat::Wars:
-        return readWarsText(lines, WarsBets::fromSettings(settings));
+        return readLines(lines, WarsReader(WarsBets::fromSettings(settings)), kWarsRecordLimit);
     }
-    return {};
+    return BetRecordStore(0);
+}
+
+BetFileRead unreadable(const QString& error) {
+    BetFileRead read;
+    read.outcome = BetFileOutcome::Unreadable;
+    read.error = error;
+    return read;
 }
 
 } // namespace
 
-BetFileOutcome Pbet_Input(const QString& path, const Settings& settings, BetList& list) {
+BetFileRead Pbet_Input(const QString& path, const Settings& settings, BetList& list) {
     const std::optional<BetFileFormat> format = betFileFormatOf(path);
     if (!format)
-        return BetFileOutcome::NotABetFile;
-    const std::optional<QStringList> lines = readBetFileLines(path);
-    if (!lines)
-        return BetFileOutcome::Unreadable;
+        return {};
+    RegularFileRead file = readRegularFile(path);
+    if (!file.ok())
+        return unreadable(file.error);
+    BetFileLines lines(std::move(file.bytes));
+    const BetRecordStore store = readRecords(*format, lines, settings);
     // Records that name neither venue nor day give no row; a file of only such records must not
     // empty the list either.
-    std::vector<BetRow> rows = rowsFromRecords(readRecords(*format, *lines, settings));
+    std::vector<BetRow> rows = rowsFromRecords(store.records());
+    BetFileRead read;
+    read.outcome = rows.empty() ? BetFileOutcome::NoBets : BetFileOutcome::Replaced;
     if (rows.empty())
-        return BetFileOutcome::NoBets;
+        return read;
     list.ReplaceBetList(std::move(rows));
-    return BetFileOutcome::Replaced;
+    read.leftOut = store.leftOut();
+    read.limit = store.limit();
+    return read;
+}
+
+QString BetFileNotice(const BetFileRead& read, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    switch (read.outcome) {
+    case BetFileOutcome::NotABetFile:
+        return QStringLiteral("%1 は買目ﾌｧｲﾙ (.bet .csv .txt) ではありません").arg(name);
+    case BetFileOutcome::Unreadable:
+        return QStringLiteral("読み込めません: %1").arg(read.error);
+    case BetFileOutcome::NoBets:
+        return QStringLiteral("%1 に買目がありません").arg(name);
+    case BetFileOutcome::Replaced:
+        if (read.leftOut == 0)
+            return {};
+        return QStringLiteral("%1 の買目 %2件を超える %3件は読み込んでいません")
+            .arg(name)
+            .arg(read.limit)
+            .arg(read.leftOut);
+    }
+    return {};
 }
 
 } // namespace morv

@@ -41,14 +41,14 @@ void MainWindowModel::runRowCommand(MainCommand command) {
     m_editor.editRow.reset();
 }
 
-BetFileOutcome MainWindowModel::readBetFile(const QString& path) {
-    const BetFileOutcome outcome = Pbet_Input(path, m_settings, m_list);
-    if (outcome != BetFileOutcome::Replaced)
-        return outcome;
+BetFileRead MainWindowModel::readBetFile(const QString& path) {
+    const BetFileRead read = Pbet_Input(path, m_settings, m_list);
+    if (read.outcome != BetFileOutcome::Replaced)
+        return read;
     m_editor.editRow.reset();
     if (m_settings.OddsInput == 1)
         loadOdds();
-    return outcome;
+    return read;
 }
 
 void MainWindowModel::loadOdds() {

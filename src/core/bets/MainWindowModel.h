@@ -38,7 +38,7 @@ class MainWindowModel {
 
     // Reads a bet file into the list (see Pbet_Input). When it replaced the list, the editor
     // forgets its loaded row and, with OddsInput 1, the new rows get their odds.
-    BetFileOutcome readBetFile(const QString& path);
+    BetFileRead readBetFile(const QString& path);
 
     // The odds of every listed bet from the odds files of the data folder.
     void loadOdds();

@@ -5,6 +5,8 @@
 #include "app/TextValue.h"
 #include "app/Vocabulary.h"
 
+#include <QStringView>
+
 namespace morv {
 namespace {
 
@@ -21,68 +23,6 @@ QString bytesAt(const QByteArray& line, qsizetype start, qsizetype width) {
     return cp932::decode(line.mid(start - 1, width));
 }
 
-// The meeting context that any line may set: the venue from a line that starts with one, the
-// day from the text before 日 (after the 回 when there is one).
-struct WarsContext {
-    QString venue;
-    QString dayText;
-
-    void read(const QString& line) {
-        const qsizetype kai = line.indexOf(u'回');
-        const qsizetype from = kai < 0 ? 0 : kai + 1;
-        const qsizetype day = line.indexOf(u'日', from);
-        if (day >= 0)
-            dayText = QStringView(line).mid(from, day - from).trimmed().toString() + u'日';
-        if (!line.isEmpty() && QStringView(u"札函福新東中京阪小").contains(line.front()))
-            venue = line.left(2);
-    }
-};
-
-// The bets of one race line, until the records reach the limit. Returns false at the limit.
-bool readRaceLine(const QByteArray& line, const WarsContext& context, const WarsBets& bets,
-                  std::vector<BetRecord>& records) {
-    const QString race = bytesAt(line, 1, 2);
-    BetRecord meeting;
-    meeting.venue = context.venue;
-    meeting.dayText = context.dayText;
-    auto store = [&records](BetRecord record) {
-        records.push_back(std::move(record));
-        return records.size() < kWarsRecordLimit;
-    };
-    const QString axis = bytesAt(line, 6, 2);
-    if (bets.axisBet && numericValue(axis) != 0) {
-        BetRecord record = meeting;
-        record.race = race.trimmed();
-        record.type = bets.axisType;
-        record.first = axis;
-        record.amount = bets.axisAmount;
-        if (!store(std::move(record)))
-            return false;
-    }
-    for (qsizetype k = 1; k <= 6; ++k) {
-        const qsizetype start = 6 * k + 3; // five bytes each: 9, 15, 21, 27, 33, 39
-        if (numericValue(bytesAt(line, start, 5)) == 0)
-            continue;
-        BetRecord record = meeting;
-        record.race = race;
-        record.amount = bets.pairAmounts[std::size_t(k - 1)];
-        if (line.mid(start - 1, 5).contains('-')) {
-            // Horses: " 3-12", "12-3 ".
-            record.type = bets.pairTypes[std::size_t(k - 1)];
-            record.first = bytesAt(line, start, 2).trimmed();
-            record.second = bytesAt(line, start + 3, 2);
-        } else {
-            // Frames: "   36".
-            record.type = BetTypeName(Wakuren);
-            record.first = bytesAt(line, start + 2, 2).trimmed();
-            record.second = bytesAt(line, start + 4, 1);
-        }
-        if (!store(std::move(record)))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 WarsBets WarsBets::fromSettings(const Settings& s) {
@@ -96,18 +36,60 @@ WarsBets WarsBets::fromSettings(const Settings& s) {
             .axisBet = s.WarsAxisBet};
 }
 
-std::vector<BetRecord> readWarsText(const QStringList& lines, const WarsBets& bets) {
-    std::vector<BetRecord> records;
-    WarsContext context;
-    for (const QString& text : lines) {
-        context.read(text);
-        const QByteArray line = cp932::encode(text);
-        if (line.size() < 3 || line[2] != 'R')
-            continue;
-        if (!readRaceLine(line, context, bets, records))
-            break;
+void WarsReader::readLine(const QString& text, BetRecordStore& store) {
+    readContext(text);
+    const QByteArray line = cp932::encode(text);
+    if (line.size() >= 3 && line[2] == 'R')
+        readRaceLine(line, store);
+}
+
+// The venue from a line that starts with one, the day from the text before 日 (after the 回
+// when there is one).
+void WarsReader::readContext(const QString& line) {
+    const qsizetype kai = line.indexOf(u'回');
+    const qsizetype from = kai < 0 ? 0 : kai + 1;
+    const qsizetype day = line.indexOf(u'日', from);
+    if (day >= 0)
+        m_dayText = QStringView(line).mid(from, day - from).trimmed().toString() + u'日';
+    if (!line.isEmpty() && QStringView(u"札函福新東中京阪小").contains(line.front()))
+        m_venue = line.left(2);
+}
+
+// The seven bets of a race line: the axis horse and six pairs.
+void WarsReader::readRaceLine(const QByteArray& line, BetRecordStore& store) const {
+    const QString race = bytesAt(line, 1, 2);
+    BetRecord meeting;
+    meeting.venue = m_venue;
+    meeting.dayText = m_dayText;
+    const QString axis = bytesAt(line, 6, 2);
+    if (m_bets.axisBet && numericValue(axis) != 0) {
+        BetRecord record = meeting;
+        record.race = race.trimmed();
+        record.type = m_bets.axisType;
+        record.first = axis;
+        record.amount = m_bets.axisAmount;
+        store.add(std::move(record));
     }
-    return records;
+    for (qsizetype k = 1; k <= 6; ++k) {
+        const qsizetype start = 6 * k + 3; // five bytes each: 9, 15, 21, 27, 33, 39
+        if (numericValue(bytesAt(line, start, 5)) == 0)
+            continue;
+        BetRecord record = meeting;
+        record.race = race;
+        record.amount = m_bets.pairAmounts[std::size_t(k - 1)];
+        if (line.mid(start - 1, 5).contains('-')) {
+            // Horses: " 3-12", "12-3 ".
+            record.type = m_bets.pairTypes[std::size_t(k - 1)];
+            record.first = bytesAt(line, start, 2).trimmed();
+            record.second = bytesAt(line, start + 3, 2);
+        } else {
+            // Frames: "   36".
+            record.type = BetTypeName(Wakuren);
+            record.first = bytesAt(line, start + 2, 2).trimmed();
+            record.second = bytesAt(line, start + 4, 1);
+        }
+        store.add(std::move(record));
+    }
 }
 
 } // namespace morv

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "BetRecord.h"
+#include "BetRecordStore.h"
 
 #include <array>
 #include <QString>
-#include <QStringList>
-#include <vector>
 
 namespace morv {
 
@@ -22,10 +20,25 @@ struct WarsBets {
     static WarsBets fromSettings(const Settings& settings);
 };
 
-// Reading stops as soon as the records reach this many.
+// The most bets the list takes from one WARS file.
 inline constexpr std::size_t kWarsRecordLimit = 900;
 
-// The bets of the lines of a WARS file: fixed byte columns of the code-page-932 line.
-std::vector<BetRecord> readWarsText(const QStringList& lines, const WarsBets& bets);
+// Reads the lines of a WARS file one after another: fixed byte columns of the code-page-932
+// line. Any line may set the venue and the day of the race lines after it.
+class WarsReader {
+  public:
+    explicit WarsReader(WarsBets bets) : m_bets(std::move(bets)) {}
+
+    // Adds the bets of one line to `store`; once it is full they are only counted.
+    void readLine(const QString& line, BetRecordStore& store);
+
+  private:
+    void readContext(const QString& line);
+    void readRaceLine(const QByteArray& line, BetRecordStore& store) const;
+
+    WarsBets m_bets;
+    QString m_venue;
+    QString m_dayText;
+};
 
 } // namespace morv

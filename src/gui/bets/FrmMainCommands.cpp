@@ -10,6 +10,7 @@
 #include "BetEditorPanel.h"
 #include "BetListView.h"
 #include "bets/KaimeEdit.h"
+#include "MainStatusBar.h"
 
 #include <QCoreApplication>
 
@@ -114,9 +115,13 @@ void FrmMain::OpenBetFileDialog(BetFileFormat format) {
 
 void FrmMain::readBetFile(const QString& path) {
     QCoreApplication::processEvents();
-    if (m_model.readBetFile(path) != BetFileOutcome::Replaced)
+    const BetFileRead read = m_model.readBetFile(path);
+    if (read.outcome == BetFileOutcome::Replaced)
+        BetListChanged();
+    // After the refresh, which rewrites the panel the notice takes.
+    m_status->showNote(BetFileNotice(read, path));
+    if (read.outcome != BetFileOutcome::Replaced)
         return;
-    BetListChanged();
     QCoreApplication::processEvents();
     raise();
     activateWindow();

@@ -64,6 +64,11 @@ void MainStatusBar::showTexts(const StatusTexts& texts) {
     m_panels.back()->setText(texts.totals);
 }
 
+void MainStatusBar::showNote(const QString& note) {
+    if (!m_panels.empty() && !note.isEmpty())
+        m_panels.front()->setText(note);
+}
+
 QStringList MainStatusBar::panelTexts() const {
     QStringList texts;
     for (const QLabel* panel : m_panels)

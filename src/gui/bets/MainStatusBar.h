@@ -21,6 +21,9 @@ class MainStatusBar : public QStatusBar {
     // the last.
     void showTexts(const StatusTexts& texts);
 
+    // A note on what the user just did, in the first panel until its text is next rewritten.
+    void showNote(const QString& note);
+
     QStringList panelTexts() const;
 
   signals:

@@ -10,10 +10,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+BetRecordStore read(const QStringList& lines, BetTextFormat format = BetTextFormat::Bet) {
+    BetTextReader reader(format);
+    BetRecordStore store(kBetTextRecordLimit);
+    for (const QString& line : lines)
+        reader.readLine(line, store);
+    return store;
+}
+
 QStringList rowsOf(const QStringList& lines, BetTextFormat format = BetTextFormat::Bet) {
     BetList list;
-    list.ReplaceBetList(rowsFromRecords(readBetText(lines, format)));
+    list.ReplaceBetList(rowsFromRecords(read(lines, format).records()));
     return cellsOf(list);
+}
+
+QString numbersJoined(int count, QChar separator) {
+    QStringList numbers;
+    for (int n = 1; n <= count; ++n)
+        numbers.append(QString::number(n));
+    return numbers.join(separator);
 }
 
 } // namespace
@@ -82,19 +97,47 @@ TEST(BetText, CsvSplitsAtCommasAndDoesNotExpandFlowsOrBoxes) {
     EXPECT_EQ(rowsOf({u"東京 11R 馬連 3-5 1000"_s}, BetTextFormat::Csv), QStringList());
 }
 
-TEST(BetText, StopsAfterTheLineThatReachesTheLimitButKeepsThatLineWhole) {
-    const QStringList lines(1000, u"東京 11R 馬連 1-2 100"_s);
-    EXPECT_EQ(readBetText(lines, BetTextFormat::Bet).size(), kBetTextRecordLimit);
+TEST(BetText, TheLimitHoldsWhileALineExpandsAndTheRestIsCounted) {
+    const QString single = u"東京 11R 馬連 1-2 100"_s;
+    const QString box18 = u"東京 11R 馬連 "_s + numbersJoined(18, u'-') + u" 100"_s; // 153 bets
+    const struct {
+        const char* what;
+        QStringList lines;
+        quint64 leftOut;
+        QString lastSecond; // of the last bet kept
+    } cases[] = {
+        {"one bet a line", QStringList(1000, single), 101, u"2"_s},
+        // 898 single bets, then a box of 18 horses: one of its 153 pairs fits.
+        {"a box crossing the limit", QStringList(898, single) << box18 << single, 152 + 1, u"2"_s},
+        {"a flow crossing the limit",
+         QStringList(890, single) << u"東京 11R 馬連 1-"_s + numbersJoined(20, u',') + u" 100"_s,
+         11, u"9"_s},
+        // One line of 10,000 numbers: 49,995,000 pairs, of which 899 are built.
+        {"a huge box",
+         {u"東京 11R 馬連 "_s + numbersJoined(10000, u'-') + u" 100"_s},
+         49995000 - 899,
+         u"900"_s},
+        {"a huge bracket box",
+         {u"東京 11R 枠連 "_s + numbersJoined(10000, u'-') + u" 100"_s},
+         50005000 - 899,
+         u"899"_s},
+    };
+    for (const auto& c : cases) {
+        const BetRecordStore store = read(c.lines);
+        ASSERT_EQ(store.records().size(), kBetTextRecordLimit) << c.what;
+        EXPECT_EQ(store.leftOut(), c.leftOut) << c.what;
+        EXPECT_EQ(store.records().back().second, c.lastSecond) << c.what;
+    }
+}
 
-    // 898 single bets, then a box of 18 horses (153 pairs) crosses the limit: all are kept.
-    QStringList boxed = lines.mid(0, 898);
-    QStringList horses;
-    for (int h = 1; h <= 18; ++h)
-        horses.append(QString::number(h));
-    boxed.append(horses.join(u'-') + u" 100"_s);
-    boxed.append(u"3-4 100"_s);
-    const std::vector<BetRecord> records = readBetText(boxed, BetTextFormat::Bet);
-    ASSERT_EQ(records.size(), 898u + 153u);
-    EXPECT_EQ(records.back().first, u"17"_s);
-    EXPECT_EQ(records.back().second, u"18"_s);
+TEST(BetText, ALongLineOfKaiWordsTakesTheDayAfterTheLastOfThem) {
+    // Each kai word looks for 日 in the rest of the line: a line of many of them must still be
+    // read in one pass.
+    QStringList words = {u"東京"_s};
+    words << QStringList(200000, u"5回"_s) << u"8日"_s << u"11R"_s << u"馬連"_s << u"3-5"_s
+          << u"100"_s;
+    EXPECT_EQ(rowsOf({words.join(u' ')}), QStringList({u"東京８日|11|馬連|3|5||100|||"_s}));
+    // A venue word after the kai word forgets the day it gave.
+    EXPECT_EQ(rowsOf({u"5回 東京 8日 11R 馬連 3-5 100"_s}),
+              QStringList({u"東京|11|馬連|3|5||100|||"_s}));
 }

@@ -1,11 +1,15 @@
 #include "BetFileWriter.h"
 #include "BetRows.h"
 
+#include "app/RegularFile.h"
 #include "app/Settings.h"
 #include "bets/KaimeYomi.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace morv;
 using namespace morv::test;
@@ -18,7 +22,7 @@ const QStringList kLines = {u"東京 02年 01月 14日 5回 8日"_s, u" 11R 馬�
 const QStringList kRows = {u"東京８日|11|馬連|3|5|12.5|1000|||"_s,
                            u"東京８日|12|ﾜｲﾄﾞ|2|7|3.4|500|||"_s};
 
-class BetFileRead : public ::testing::Test {
+class BetFileReading : public ::testing::Test {
   protected:
     QString path(const QString& name) const { return dir.filePath(name); }
 
@@ -29,7 +33,7 @@ class BetFileRead : public ::testing::Test {
 
 } // namespace
 
-TEST_F(BetFileRead, ReadsCodePage932AndUtf8Alike) {
+TEST_F(BetFileReading, ReadsCodePage932AndUtf8Alike) {
     const struct {
         BetFileEncoding encoding;
         QString lineEnd;
@@ -42,12 +46,12 @@ TEST_F(BetFileRead, ReadsCodePage932AndUtf8Alike) {
     for (const auto& c : cases) {
         BetList read;
         writeBetFile(path(u"a.bet"_s), kLines, c.encoding, c.lineEnd);
-        EXPECT_EQ(Pbet_Input(path(u"a.bet"_s), settings, read), BetFileOutcome::Replaced);
+        EXPECT_EQ(Pbet_Input(path(u"a.bet"_s), settings, read).outcome, BetFileOutcome::Replaced);
         EXPECT_EQ(cellsOf(read), kRows) << int(c.encoding);
     }
 }
 
-TEST_F(BetFileRead, TheExtensionInAnyCaseDecidesTheFormat) {
+TEST_F(BetFileReading, TheExtensionInAnyCaseDecidesTheFormat) {
     const QStringList csv = {u"東京,5回,8日"_s, u"11R,馬連,3-5,12.5,1000"_s};
     const struct {
         QString name;
@@ -61,12 +65,14 @@ TEST_F(BetFileRead, TheExtensionInAnyCaseDecidesTheFormat) {
     };
     for (const auto& c : cases) {
         writeBetFile(path(c.name), c.lines);
-        EXPECT_EQ(Pbet_Input(path(c.name), settings, list), c.outcome) << c.name.toStdString();
+        EXPECT_EQ(Pbet_Input(path(c.name), settings, list).outcome, c.outcome)
+            << c.name.toStdString();
     }
-    EXPECT_EQ(Pbet_Input(path(u"missing.bet"_s), settings, list), BetFileOutcome::Unreadable);
+    EXPECT_EQ(Pbet_Input(path(u"missing.bet"_s), settings, list).outcome,
+              BetFileOutcome::Unreadable);
 }
 
-TEST_F(BetFileRead, AFileWithoutBetsLeavesTheListAsItWas) {
+TEST_F(BetFileReading, AFileWithoutBetsLeavesTheListAsItWas) {
     const QStringList before = cellsOf(list);
     const struct {
         QString name;
@@ -80,16 +86,68 @@ TEST_F(BetFileRead, AFileWithoutBetsLeavesTheListAsItWas) {
     };
     for (const auto& c : cases) {
         writeBetFile(path(c.name), c.lines);
-        EXPECT_NE(Pbet_Input(path(c.name), settings, list), BetFileOutcome::Replaced);
+        EXPECT_NE(Pbet_Input(path(c.name), settings, list).outcome, BetFileOutcome::Replaced);
         EXPECT_EQ(cellsOf(list), before) << c.name.toStdString();
     }
 }
 
-TEST_F(BetFileRead, AWarsFileTakesItsBetsFromTheSettings) {
+TEST_F(BetFileReading, AWarsFileTakesItsBetsFromTheSettings) {
     settings.WarsKindA = 1;
     settings.WarsA = u"800"_s;
     writeBetFile(path(u"w240107.TXT"_s),
                  {u"阪神 3回 4日"_s, warsRaceLine(u"11"_s, {}, {u" 3-12"_s, {}, {}, {}, {}, {}})});
-    EXPECT_EQ(Pbet_Input(path(u"w240107.TXT"_s), settings, list), BetFileOutcome::Replaced);
+    EXPECT_EQ(Pbet_Input(path(u"w240107.TXT"_s), settings, list).outcome, BetFileOutcome::Replaced);
     EXPECT_EQ(cellsOf(list), QStringList({u"阪神４日|11|ﾜｲﾄﾞ|3|12||800|||"_s}));
+}
+
+TEST_F(BetFileReading, OnlyARegularFileOfAFewMegabytesIsReadAndEachRefusalSaysWhy) {
+    const QString fifo = path(u"fifo.bet"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString large = path(u"large.bet"_s);
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kMaxTextFileSize + 1));
+    }
+    const QString zero = path(u"zero.bet"_s);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, zero));
+    const QString folder = path(u"folder.bet"_s);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const struct {
+        QString path;
+        const char16_t* reason;
+    } cases[] = {
+        {fifo, u"pipe"},
+        {zero, u"device"},
+        {large, u"too large"},
+        {folder, u"folder"},
+        {path(u"missing.csv"_s), u"does not exist"},
+    };
+    const QStringList before = cellsOf(list);
+    for (const auto& c : cases) {
+        const BetFileRead read = Pbet_Input(c.path, settings, list);
+        EXPECT_EQ(read.outcome, BetFileOutcome::Unreadable) << c.path.toStdString();
+        EXPECT_TRUE(read.error.startsWith(c.path)) << read.error.toStdString();
+        EXPECT_TRUE(read.error.contains(QString::fromUtf16(c.reason))) << read.error.toStdString();
+        EXPECT_TRUE(BetFileNotice(read, c.path).contains(read.error));
+    }
+    EXPECT_EQ(cellsOf(list), before);
+}
+
+TEST_F(BetFileReading, TellsHowManyBetsWereLeftOutAndWhenThereWereNone) {
+    writeBetFile(path(u"900.bet"_s), sampleBetLines(900));
+    const BetFileRead full = Pbet_Input(path(u"900.bet"_s), settings, list);
+    EXPECT_EQ(list.size(), 899);
+    EXPECT_EQ(full.leftOut, 1u);
+    EXPECT_EQ(BetFileNotice(full, path(u"900.bet"_s)),
+              u"900.bet の買目 899件を超える 1件は読み込んでいません"_s);
+
+    writeBetFile(path(u"899.bet"_s), sampleBetLines(899));
+    const BetFileRead whole = Pbet_Input(path(u"899.bet"_s), settings, list);
+    EXPECT_EQ(whole.leftOut, 0u);
+    EXPECT_EQ(BetFileNotice(whole, path(u"899.bet"_s)), u""_s);
+
+    writeBetFile(path(u"none.bet"_s), {u"合計=5000"_s});
+    EXPECT_EQ(BetFileNotice(Pbet_Input(path(u"none.bet"_s), settings, list), path(u"none.bet"_s)),
+              u"none.bet に買目がありません"_s);
 }

@@ -25,9 +25,17 @@ Settings warsSettings() {
     return s;
 }
 
+BetRecordStore read(const QStringList& lines, const Settings& settings) {
+    WarsReader reader(WarsBets::fromSettings(settings));
+    BetRecordStore store(kWarsRecordLimit);
+    for (const QString& line : lines)
+        reader.readLine(line, store);
+    return store;
+}
+
 QStringList rowsOf(const QStringList& lines, const Settings& settings = warsSettings()) {
     BetList list;
-    list.ReplaceBetList(rowsFromRecords(readWarsText(lines, WarsBets::fromSettings(settings))));
+    list.ReplaceBetList(rowsFromRecords(read(lines, settings).records()));
     return cellsOf(list);
 }
 
@@ -68,7 +76,7 @@ TEST(WarsText, ARaceLineBeforeAnyVenueIsListedUnderItsDayOrNotAtAll) {
     EXPECT_EQ(rowsOf({u"東京 5回 8日"_s, race.mid(0, 2) + u'r' + race.mid(3)}), QStringList());
 }
 
-TEST(WarsText, StopsAtTheRecordLimitEvenInsideALine) {
+TEST(WarsText, StopsAtTheRecordLimitEvenInsideALineAndCountsTheRest) {
     Settings settings = warsSettings();
     settings.WarsAxisBet = true;
     QStringList lines{u"東京 5回 8日"_s};
@@ -76,8 +84,10 @@ TEST(WarsText, StopsAtTheRecordLimitEvenInsideALine) {
                                         u" 1-5"_s, u" 1-6"_s, u" 1-7"_s};
     for (int i = 0; i < 200; ++i)
         lines.append(warsRaceLine(u"11"_s, u" 1"_s, six)); // seven bets a line
-    const std::vector<BetRecord> records = readWarsText(lines, WarsBets::fromSettings(settings));
+    const BetRecordStore store = read(lines, settings);
+    const std::vector<BetRecord>& records = store.records();
     ASSERT_EQ(records.size(), kWarsRecordLimit);
+    EXPECT_EQ(store.leftOut(), 200u * 7u - kWarsRecordLimit);
     // 128 full lines give 896; the next line's axis and first three pairs make 900.
     EXPECT_EQ(records.back().first, u"1"_s);
     EXPECT_EQ(records.back().second.trimmed(), u"4"_s);

@@ -47,7 +47,7 @@ TEST_F(MainWindowModelTest, DeletionsForgetTheRowLoadedForModifyChecksDoNot) {
     for (MainCommand command :
          {MainCommand::DeleteChecked, MainCommand::DeleteAll, MainCommand::DeleteSelected}) {
         MainWindowModel model(settings, folders, meetings);
-        ASSERT_EQ(model.readBetFile(betFile()), BetFileOutcome::Replaced);
+        ASSERT_EQ(model.readBetFile(betFile()).outcome, BetFileOutcome::Replaced);
         loadSecondRow(model);
         model.runRowCommand(command);
         EXPECT_FALSE(model.editor().editRow) << int(command);
@@ -62,18 +62,19 @@ TEST_F(MainWindowModelTest, DeletionsForgetTheRowLoadedForModifyChecksDoNot) {
 
 TEST_F(MainWindowModelTest, ReadingAFileReplacesTheListAndForgetsTheLoadedRow) {
     MainWindowModel model(settings, folders, meetings);
-    ASSERT_EQ(model.readBetFile(betFile()), BetFileOutcome::Replaced);
+    ASSERT_EQ(model.readBetFile(betFile()).outcome, BetFileOutcome::Replaced);
     ASSERT_EQ(model.list().size(), 3);
     loadSecondRow(model);
 
     // A file without bets changes nothing.
     const QString empty = test::writeBetFile(dir.path() + QStringLiteral("/none.bet"),
                                              {QStringLiteral("中山 11R 馬連 3-5 50")});
-    EXPECT_EQ(model.readBetFile(empty), BetFileOutcome::NoBets);
+    EXPECT_EQ(model.readBetFile(empty).outcome, BetFileOutcome::NoBets);
     EXPECT_EQ(model.list().size(), 3);
     EXPECT_EQ(model.editor().editRow, 1);
 
-    EXPECT_EQ(model.readBetFile(betFile(QStringLiteral("again.BET"))), BetFileOutcome::Replaced);
+    EXPECT_EQ(model.readBetFile(betFile(QStringLiteral("again.BET"))).outcome,
+              BetFileOutcome::Replaced);
     EXPECT_FALSE(model.editor().editRow);
     EXPECT_FALSE(model.list().row(0).selected);
 }
