@@ -15,5 +15,8 @@ int main(int argc, char** argv) {
     morv::gui::Application program(QApplication::applicationDirPath(), prompt);
     if (!program.Main())
         return 0;
+    // For measuring start-up (scripts/side-by-side.sh): end once the main window is shown.
+    if (qEnvironmentVariableIsSet("MORV_EXIT_WHEN_SHOWN"))
+        return 0;
     return QApplication::exec();
 }
