@@ -1,8 +1,11 @@
 #include "CliRun.h"
 #include "PatFileWriter.h"
+#include "RecordBytes.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace morv::test;
 using namespace Qt::StringLiterals;
@@ -49,6 +52,26 @@ TEST(MeetingsCommand, EmptyFolderGivesOnlyTheAccountLine) {
     const CliRun run = meetings({dir.path()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, QStringList{u"bank\t0\tpurchasable\t0"_s});
+}
+
+TEST(MeetingsCommand, AFolderThatCannotBeReadSaysWhy) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"file"_s);
+    writeDataFile(dir.path(), u"file"_s, "x");
+    const CliRun run = meetings({file});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(file + u": is not a folder"_s)) << run.err.toStdString();
+}
+
+TEST(MeetingsCommand, APipeInPlaceOfAMeetingFileLeaksNoWarning) {
+    QTemporaryDir dir;
+    writeMeetingInfo(dir.path(), u'b', meetingDay(u"阪神", 4));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(u"Uy-a.jra"_s)).constData(), 0600), 0);
+    const CliRun run = meetings({dir.path()});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.size(), 2);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }
 
 TEST(MeetingsCommand, MissingFolderOrArgumentFails) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace morv;
 using namespace Qt::StringLiterals;
@@ -96,6 +97,44 @@ TEST_F(SettingsCommandsTest, FailuresAndBadUsage) {
     EXPECT_EQ(morvCli({u"settings"_s, u"show"_s}).exitCode, 2);
     EXPECT_EQ(morvCli({u"settings"_s, u"show"_s, ini, out}).exitCode, 2);
     EXPECT_EQ(morvCli({u"settings"_s, u"resave"_s, ini}).exitCode, 2);
+}
+
+TEST_F(SettingsCommandsTest, OnlyRegularFilesAreReadOrReplaced) {
+    const QString fifo = dir.filePath(u"fifo.ini"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QStringList args;
+        const char16_t* why;
+    } cases[] = {
+        {{u"show"_s, u"/dev/zero"_s}, u"/dev/zero: is a device"},
+        {{u"show"_s, fifo}, u"is a pipe"},
+        {{u"resave"_s, ini, u"/dev/full"_s}, u"/dev/full: is a device"},
+        {{u"resave"_s, ini, fifo}, u"is a pipe"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = morvCli(QStringList{u"settings"_s} + c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.args.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf16(c.why))) << run.err.toStdString();
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat("/dev/full", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(SettingsCommandsTest, AFolderCodePage932CannotWriteSurvivesAResave) {
+    QFile utf8(ini);
+    ASSERT_TRUE(utf8.open(QIODevice::WriteOnly));
+    utf8.write("\xEF\xBB\xBF[Morv for JRA PAT98/95]\r\n");
+    utf8.write(u"PatDir=/home/josé/〜pat/\r\n"_s.toUtf8());
+    utf8.close();
+    ASSERT_EQ(morvCli({u"settings"_s, u"resave"_s, ini, out}).exitCode, 0);
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("\xEF\xBB\xBF[Morv for JRA PAT98/95]\r\n"));
+    const CliRun shown = morvCli({u"settings"_s, u"show"_s, out});
+    EXPECT_EQ(shown.out.value(0), u"PatDir=/home/josé/〜pat/"_s);
 }
 
 } // namespace
