@@ -15,6 +15,9 @@ struct AppContext {
     Settings settings;
     CurrentFolders currentFolders;
     MeetingTable meetingTable;
+    // The settings file could not be read at start: the run goes on with the defaults and the
+    // file is not written at exit, so that nothing of it is lost.
+    bool keepSettingsFile = false;
 
     // "Morv.ini" beside the program, found whatever the case of its letters.
     QString iniPath() const {

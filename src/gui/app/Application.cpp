@@ -46,7 +46,15 @@ bool Application::Main() {
                               PromptIcon::None);
         return false;
     }
-    LoadSettings(m_context.settings, m_context.iniPath());
+    if (const SettingsFileResult loaded = LoadSettings(m_context.settings, m_context.iniPath());
+        !loaded.ok) {
+        m_context.keepSettingsFile = true;
+        m_desktop.prompt.tell(QStringLiteral("Morv"),
+                              QStringLiteral("設定ファイルを読めません。既定の設定で起動します"
+                                             "（設定ファイルは書き換えません）。\n") +
+                                  loaded.error,
+                              PromptIcon::Warning);
+    }
     m_context.currentFolders = CurrentFolders::from(m_context.settings);
     prepareTerminal();
 
@@ -77,6 +85,13 @@ void Application::prepareTerminal() {
     }
     // Without the terminal's log-in (or when it failed), what its folder holds.
     m_context.meetingTable = ReadMeetingInfo(m_context.currentFolders.PatDir);
+    // A folder that is set but cannot be read is told: it is no day without meetings.
+    if (!m_context.meetingTable.folderError.isEmpty() &&
+        !m_context.currentFolders.PatDir.trimmed().isEmpty())
+        m_desktop.prompt.tell(QStringLiteral("Morv"),
+                              QStringLiteral("PATフォルダを読めません。\n") +
+                                  m_context.meetingTable.folderError,
+                              PromptIcon::Warning);
 }
 
 void Application::ExitProgram() {
@@ -91,9 +106,11 @@ void Application::ExitProgram() {
         m_context.settings.frmTop = toInt16(top);
         m_context.settings.frmLeft = toInt16(left);
     }
-    const SettingsFileResult saved = SaveSettings(m_context.settings, m_context.iniPath());
-    if (!saved.ok)
-        m_desktop.prompt.tell(QStringLiteral("Morv"), saved.error, PromptIcon::None);
+    if (!m_context.keepSettingsFile) {
+        const SettingsFileResult saved = SaveSettings(m_context.settings, m_context.iniPath());
+        if (!saved.ok)
+            m_desktop.prompt.tell(QStringLiteral("Morv"), saved.error, PromptIcon::None);
+    }
     if (m_context.settings.PatEnd == 1 && m_pat && m_pat->driver())
         m_pat->driver()->ClosePat();
     // Other windows close without their own close handling: the event loop just ends.

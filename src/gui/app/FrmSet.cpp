@@ -195,6 +195,8 @@ void FrmSet::confirm() {
         [this, &caption](const QString& question) { return m_prompt.ask(caption, question); });
     if (!saved.ok)
         m_prompt.tell(caption, saved.error, PromptIcon::None);
+    else
+        m_context.keepSettingsFile = false; // the user's own settings replaced what was unread
     accept();
 }
 

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <sys/stat.h>
 
 using namespace morv;
 using namespace morv::gui;
@@ -134,6 +136,37 @@ TEST_F(StartupTest, WithoutASettingsFileTheProgramStartsAndTheExitCreatesIt) {
     program.ExitProgram();
     EXPECT_TRUE(QFile::exists(iniPath()));
     EXPECT_EQ(savedSettings().frmNoteWidth, 5670);
+}
+
+TEST_F(StartupTest, ASettingsFileThatCannotBeReadIsReportedAndKept) {
+    // A pipe in place of the file: reading it would never end.
+    QFile::remove(iniPath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(iniPath()).constData(), 0600), 0);
+    Application program(programDir, prompt);
+    ASSERT_TRUE(program.Main());
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(prompt.messages[0].startsWith(u"設定ファイルを読めません"))
+        << prompt.messages[0].toStdString();
+    EXPECT_TRUE(prompt.messages[0].contains(u"pipe")) << prompt.messages[0].toStdString();
+    // The run goes on with the defaults.
+    EXPECT_EQ(program.context().settings.frmNoteWidth, 5670);
+    EXPECT_TRUE(program.context().meetingTable.meetings.empty());
+
+    program.ExitProgram();
+    EXPECT_FALSE(QFileInfo(iniPath()).isFile());
+    EXPECT_EQ(prompt.messages.size(), 1);
+}
+
+TEST_F(StartupTest, ATerminalFolderThatCannotBeReadIsReported) {
+    Settings settings;
+    settings.PatDir = programDir + QStringLiteral("missing/");
+    ASSERT_TRUE(SaveSettings(settings, iniPath()).ok);
+    Application program(programDir, prompt);
+    ASSERT_TRUE(program.Main());
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(prompt.messages[0].contains(settings.PatDir)) << prompt.messages[0].toStdString();
+    EXPECT_TRUE(prompt.messages[0].contains(u"no such folder")) << prompt.messages[0].toStdString();
+    EXPECT_TRUE(program.context().meetingTable.meetings.empty());
 }
 
 TEST_F(StartupTest, ClosingTheWindowRunsTheExit) {
