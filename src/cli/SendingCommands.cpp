@@ -10,7 +10,9 @@
 #include "pat/ScriptedPatTerminal.h"
 #include "sending/BetCheck.h"
 #include "sending/KaimeBet.h"
+#include "sending/ListCheck.h"
 #include "sending/SendingHost.h"
+#include "sending/UnconfirmedBets.h"
 
 namespace morv::cli {
 namespace {
@@ -59,7 +61,16 @@ int check(const QStringList& args) {
     BetList list;
     if (!loadSettingsFile(parsed.ini, settings) || !readBetFile(parsed.file, settings, list))
         return Failure;
-    Bet_Check(list, ReadMeetingInfo(settings.PatDir));
+    UnconfirmedBets unconfirmed(unconfirmedBetsPath(parsed.ini));
+    QString problem;
+    if (!unconfirmed.load(QDate::currentDate(), &problem))
+        return fail(problem);
+    const ListCheckResult checked =
+        CheckBetList(list, ReadMeetingInfo(settings.PatDir), unconfirmed, settings.PatDir);
+    if (!checked.problem.isEmpty())
+        note(checked.problem);
+    if (const QString amounts = AmountRefusalNote(list); !amounts.isEmpty())
+        note(amounts);
     printBetRows(list);
     return Success;
 }
@@ -71,10 +82,12 @@ class Transcript final : public SendingHost {
     explicit Transcript(const RecordingWindowServices& desktop) : desktop_(desktop) {}
 
     bool stopRequested() const override { return false; }
+    void clearStopRequest() override {}
     bool ask(const QString& question) override {
         print(QStringLiteral("ask"), question);
         return false;
     }
+    bool askDefaultNo(const QString& question) override { return ask(question); }
     void tell(const QString& text) override { print(QStringLiteral("show"), text); }
 
     void print(const QString& kind, const QString& text) {
@@ -114,8 +127,14 @@ int keys(const QStringList& args) {
     PatDriver driver(settings, terminal, terminal, testMode, [&transcript](const QString& text) {
         transcript.print(QStringLiteral("show"), text);
     });
+    // Nothing is bought: no bet is kept as unconfirmed, and the answered submission stands for
+    // the terminal's vote log.
+    UnconfirmedBets unconfirmed;
+    ResendUnconfirmed resend = ResendUnconfirmed::No;
     const SendingResult result =
-        Bet_OutPut_Morv({settings, driver, meetings, list, testMode, transcript}, parsed.mode);
+        Bet_OutPut_Morv({settings, driver, meetings, list, testMode, transcript, unconfirmed,
+                         resend, settings.PatDir, true},
+                        parsed.mode);
     transcript.flush();
     printBetRows(list);
     return result.failed ? fail(result.message) : Success;
@@ -125,7 +144,8 @@ const CommandRegistration checkCommand({
     QStringLiteral("check"),
     QStringLiteral("FILE --ini INI"),
     QStringLiteral("Reads a bet file, checks its bets against the meeting table of INI's PatDir "
-                   "and prints the rows with their marks (○ or ×), as bets does."),
+                   "and prints the rows with their marks (○, × or ？ for a bet that may already "
+                   "be bought), as bets does; why amounts were refused goes to stderr."),
     check,
 });
 

@@ -118,6 +118,13 @@ class Parser {
             scenario_.communicationMs = number(one(args), 0, 600000, "the communication time");
         else if (keyword == u"question-timeout")
             scenario_.questionTimeoutMs = number(one(args), 0, 600000, "the question timeout");
+        else if (keyword == u"vote-communication")
+            scenario_.voteCommunicationMs =
+                number(one(args), 0, 600000, "the communication time of a submission");
+        else if (keyword == u"fault")
+            fault(args);
+        else if (keyword == u"refuse")
+            refuse(args);
         else if (keyword == u"meeting")
             meeting(args);
         else if (keyword == u"races")
@@ -184,7 +191,7 @@ class Parser {
         if (args.size() == 2)
             runners = number(args[1], 1, 18, "the runner count");
         for (int r = 1; r <= count; ++r)
-            m.races[r] = ScenarioRace{false, plausibleCard(m, r, runners), {}, {}, {}};
+            m.races[r] = ScenarioRace{false, plausibleCard(m, r, runners), {}, {}, {}, false};
     }
 
     void race(const QStringList& args) {
@@ -194,7 +201,8 @@ class Parser {
         const int r = number(args[0], 1, kScenarioRaces, "the race number");
         if (args.size() == 2)
             m.races[r] = ScenarioRace{
-                false, plausibleCard(m, r, number(args[1], 1, 18, "the runner count")), {}, {}, {}};
+                false, plausibleCard(m, r, number(args[1], 1, 18, "the runner count")), {}, {}, {},
+                false};
         else if (!m.races.contains(r))
             throw ParseError{QStringLiteral("race %1 has no runners yet").arg(r)};
         currentRace_ = r;
@@ -241,6 +249,32 @@ class Parser {
         if (args.size() == 3)
             state.pair = statusDigit(args[2]);
         r.frameState[number(args[0], 1, 8, "the frame number")] = state;
+    }
+
+    void fault(const QStringList& args) {
+        const QString usage = QStringLiteral("fault communicating|accepted crash|freeze MS");
+        if (args.size() < 2)
+            throw ParseError{usage};
+        ScenarioFault f;
+        if (args[0] == u"communicating")
+            f.when = ScenarioFault::When::Communicating;
+        else if (args[0] != u"accepted")
+            throw ParseError{usage};
+        if (args[1] == u"crash" && args.size() == 2) {
+            f.what = ScenarioFault::What::Crash;
+        } else if (args[1] == u"freeze" && args.size() == 3) {
+            f.what = ScenarioFault::What::Freeze;
+            f.freezeMs = number(args[2], 0, 600000, "the freeze time");
+        } else {
+            throw ParseError{usage};
+        }
+        scenario_.fault = f;
+    }
+
+    void refuse(const QStringList& args) {
+        if (!args.isEmpty())
+            throw ParseError{QStringLiteral("refuse takes no value: it marks the last race")};
+        currentRace().refusesBets = true;
     }
 
     void result(const QStringList& args) {

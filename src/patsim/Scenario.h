@@ -27,6 +27,7 @@ struct ScenarioRace {
     };
     std::map<int, FrameState> frameState; // frame → status digits, over the derived ones
     std::vector<int> finishingOrder;      // empty while the race has no result
+    bool refusesBets = false; // its bets are listed but the vote log marks them not accepted
 };
 
 struct ScenarioMeeting {
@@ -37,6 +38,18 @@ struct ScenarioMeeting {
     std::map<int, ScenarioRace> races; // by race number 1..12; missing races are not run
 };
 
+// A failure of the terminal at a moment of the first submission it is given.
+struct ScenarioFault {
+    enum class When {
+        Communicating, // "通信" has just opened: nothing is accepted yet
+        Accepted,      // the vote log has just been written, before any box shows
+    };
+    enum class What { Crash, Freeze };
+    When when = When::Accepted;
+    What what = What::Crash;
+    int freezeMs = 0; // how long a freeze lasts; then the terminal goes on
+};
+
 struct Scenario {
     QString subscriber;         // the subscriber number the log-in expects, 8 digits
     QString pin;                // the PIN the log-in expects, 4 digits
@@ -44,6 +57,8 @@ struct Scenario {
     qint64 bankBalance = 1000000;
     int communicationMs = 1500;    // how long "通信" stays up
     int questionTimeoutMs = 10000; // the voting-data question answers "いいえ" by itself after it
+    std::optional<int> voteCommunicationMs; // "通信" after a submission; communicationMs if none
+    std::optional<ScenarioFault> fault;
     std::vector<ScenarioMeeting> meetings; // at most 8, in the order of the meeting files
 };
 

@@ -378,7 +378,31 @@ void Terminal::startCommunication(Communication communication) {
     open(WindowId::Communication);
     const int timer = nextTimer_++;
     timers_[timer] = Timer{communication, 0};
-    timerRequests_.push_back({timer, scenario_.communicationMs});
+    const int ms = communication == Communication::Vote
+                       ? scenario_.voteCommunicationMs.value_or(scenario_.communicationMs)
+                       : scenario_.communicationMs;
+    timerRequests_.push_back({timer, ms});
+    if (communication == Communication::Vote)
+        faultAt(ScenarioFault::When::Communicating);
+}
+
+void Terminal::faultAt(ScenarioFault::When when) {
+    if (!scenario_.fault || scenario_.fault->when != when || faultStruck_)
+        return;
+    faultStruck_ = true;
+    const ScenarioFault& fault = *scenario_.fault;
+    journal_.write({QStringLiteral("fault"),
+                    fault.what == ScenarioFault::What::Crash ? QStringLiteral("crash")
+                                                             : QStringLiteral("freeze"),
+                    QString::number(fault.freezeMs)});
+    if (faultHandler_)
+        faultHandler_(fault);
+}
+
+bool Terminal::refusesBet(const Bet& bet) const {
+    const ScenarioMeeting& meeting = scenario_.meetings.at(size_t(bet.meeting));
+    const auto race = meeting.races.find(bet.race);
+    return race != meeting.races.end() && race->second.refusesBets;
 }
 
 std::vector<Terminal::TimerRequest> Terminal::takeTimerRequests() {
@@ -423,7 +447,12 @@ void Terminal::endCommunication(Communication communication) {
 
 void Terminal::finishVote() {
     const std::vector<Bet> bets = voting_->entries();
-    const qint64 units = voting_->totalYen() / 100;
+    std::vector<bool> accepted;
+    qint64 units = 0;
+    for (const Bet& bet : bets) {
+        accepted.push_back(!refusesBet(bet));
+        units += accepted.back() ? bet.units : 0;
+    }
     if (units > purchasable_) {
         const QString reason = QStringLiteral("購入限度額を超えています");
         journal_.write({QStringLiteral("refused"), reason});
@@ -436,7 +465,8 @@ void Terminal::finishVote() {
     const int remainingBets = std::max(kBetsPerDay - betsToday_, 0);
     QString log;
     try {
-        log = files_.writeVoteLog(meetings_, bets, clock_.now(), remainingBets, purchasable_);
+        log = files_.writeVoteLog(meetings_, bets, accepted, clock_.now(), remainingBets,
+                                  purchasable_);
         wrote(log);
         wrote(test::kVoteIndexFileName);
     } catch (const std::exception& e) {
@@ -444,6 +474,7 @@ void Terminal::finishVote() {
     }
     journal_.write({QStringLiteral("accepted"), log, QString::number(bets.size()),
                     QString::number(units * 100)});
+    faultAt(ScenarioFault::When::Accepted);
     voteResult_ = {QStringLiteral("投票を受け付けました"),
                    QString(),
                    QStringLiteral("件数　　　　%1件").arg(bets.size()),

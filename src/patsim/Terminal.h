@@ -13,6 +13,7 @@
 #include "VotingScreen.h"
 #include "WindowId.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <QStringList>
@@ -59,6 +60,11 @@ class Terminal {
     QStringList view(WindowId window) const;
 
     qint64 purchasable() const { return purchasable_; }
+
+    // What the window layer does when the scenario's fault strikes: end the process, or stop
+    // handling events for a while.
+    using FaultHandler = std::function<void(const ScenarioFault&)>;
+    void setFaultHandler(FaultHandler handler) { faultHandler_ = std::move(handler); }
 
   private:
     enum class MessagePurpose {
@@ -118,6 +124,9 @@ class Terminal {
     void writeMeetingFiles();
 
     QStringList betFields(const Bet& bet) const;
+    bool refusesBet(const Bet& bet) const;
+    // Strikes the scenario's fault if it is due at `when` of the first submission.
+    void faultAt(ScenarioFault::When when);
 
     Scenario scenario_;
     std::vector<SaleMeeting> meetings_;
@@ -142,6 +151,8 @@ class Terminal {
     std::vector<TimerRequest> timerRequests_;
     int nextTimer_ = 1;
     int question_ = 0;
+    FaultHandler faultHandler_;
+    bool faultStruck_ = false;
 };
 
 } // namespace morv::patsim

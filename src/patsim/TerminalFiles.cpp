@@ -154,8 +154,9 @@ DaySpending TerminalFiles::spending(QDate day) const {
 }
 
 QString TerminalFiles::writeVoteLog(const std::vector<SaleMeeting>& meetings,
-                                    const std::vector<Bet>& bets, const QDateTime& time,
-                                    int remainingBets, qint64 remainingUnits) {
+                                    const std::vector<Bet>& bets, const std::vector<bool>& accepted,
+                                    const QDateTime& time, int remainingBets,
+                                    qint64 remainingUnits) {
     int number = 0;
     for (const QString& path : voteLogs())
         number = std::max(number, *voteLogNumber(path) + 1);
@@ -164,10 +165,12 @@ QString TerminalFiles::writeVoteLog(const std::vector<SaleMeeting>& meetings,
     test::PatVoteLog log;
     log.time = time;
     log.receipt = number + 1;
-    for (const Bet& bet : bets) {
+    // Result codes: 01 accepted, 31 not.
+    for (size_t i = 0; i < bets.size(); ++i) {
+        const Bet& bet = bets[i];
         const SaleMeeting& meeting = meetings.at(size_t(bet.meeting));
         log.bets.push_back({meeting.saleKind, meeting.venue, bet.race, bet.type, bet.first,
-                            bet.second, bet.units, 1});
+                            bet.second, bet.units, accepted.at(i) ? 1 : 31});
     }
     log.remainingBets = remainingBets;
     log.remainingUnits = remainingUnits;

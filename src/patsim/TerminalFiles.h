@@ -49,9 +49,11 @@ class TerminalFiles {
     // The vote logs of `day` in the folder.
     DaySpending spending(QDate day) const;
     // Writes the next vote log, "Lg-" + two digits (the one after the highest number there, 00
-    // after 99), and the vote index anew; gives the log's name.
+    // after 99), and the vote index anew; gives the log's name. `accepted` tells for each bet
+    // whether the centre took it.
     QString writeVoteLog(const std::vector<SaleMeeting>& meetings, const std::vector<Bet>& bets,
-                         const QDateTime& time, int remainingBets, qint64 remainingUnits);
+                         const std::vector<bool>& accepted, const QDateTime& time,
+                         int remainingBets, qint64 remainingUnits);
 
   private:
     QString pathOf(const QString& name) const;

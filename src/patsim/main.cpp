@@ -13,10 +13,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <string_view>
 
 using namespace morv;
@@ -109,6 +111,13 @@ int run(QApplication& app, const Options& options) {
         return fail(reading.error);
     }
     Terminal terminal(std::move(*reading.scenario), options.folder, journal, clock);
+    // A crash ends the process at once, its windows with it; a freeze handles no event for a
+    // while, so keys typed meanwhile wait in the window system's queue.
+    terminal.setFaultHandler([](const ScenarioFault& fault) {
+        if (fault.what == ScenarioFault::What::Crash)
+            std::_Exit(3);
+        QThread::msleep(ulong(fault.freezeMs));
+    });
     TerminalWindows windows(terminal, [] { QCoreApplication::quit(); });
     windows.start();
     return app.exec();

@@ -8,6 +8,7 @@
 #include "QtPrinters.h"
 #include "sending/BatchSender.h"
 #include "sending/SendingHost.h"
+#include "sending/UnconfirmedBets.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -133,10 +134,12 @@ class QuietHost final : public SendingHost {
   public:
     explicit QuietHost(QStringList& shown) : shown(shown) {}
     bool stopRequested() const override { return false; }
+    void clearStopRequest() override {}
     bool ask(const QString& question) override {
         shown.append(question);
         return false;
     }
+    bool askDefaultNo(const QString& question) override { return ask(question); }
     void tell(const QString& text) override { shown.append(text); }
 
     QStringList& shown;
@@ -164,7 +167,10 @@ TEST_F(SendingEndToEndTest, ABatchOfMixedBetsReachesTheTerminalAsListed) {
     ASSERT_TRUE(started.meetings);
     MeetingTable meetings = *started.meetings;
 
-    const SendingResult last = SendBatch({settings, *driver, meetings, list, testMode, host});
+    UnconfirmedBets unconfirmed;
+    ResendUnconfirmed resend = ResendUnconfirmed::Ask;
+    const SendingResult last = SendBatch(
+        {settings, *driver, meetings, list, testMode, host, unconfirmed, resend, settings.PatDir});
 
     EXPECT_EQ(last.outcome, SendingOutcome::Submitted);
     EXPECT_FALSE(last.failed) << qPrintable(last.message);

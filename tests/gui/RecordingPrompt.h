@@ -23,10 +23,15 @@ class RecordingPrompt : public UserPrompt {
             whileShowing();
         return answer;
     }
+    bool askDefaultNo(const QString& caption, const QString& text) override {
+        defaultNoQuestions.append(text);
+        return ask(caption, text);
+    }
 
     QStringList messages;               // the texts of the OK boxes
     QList<PromptIcon> icons;            // their icons
     QStringList questions;              // the texts of the Yes/No boxes
+    QStringList defaultNoQuestions;     // those of them whose default is No
     bool answer = false;                // the answer to every question
     std::function<void()> whileShowing; // runs while a box is shown
 };

@@ -81,7 +81,7 @@ struct TestDesktop {
     Desktop desktop(OtherWindows which = OtherWindows::Recording) {
         switch (which) {
         case OtherWindows::Terminal:
-            return {prompt, files, links, &terminalDesktop, terminalDesktop};
+            return {prompt, files, links, &terminalDesktop, terminalDesktop, true};
         case OtherWindows::None:
             return {prompt, files, links, nullptr, windows};
         case OtherWindows::Recording:

@@ -10,7 +10,6 @@
 namespace morv {
 namespace {
 
-constexpr int kMsPerMinute = 60 * 1000;
 constexpr int kAnswerLooks = 6;
 
 bool isTerminalTitle(const QString& title) {
@@ -50,18 +49,19 @@ PatStartResult PatDriver::StartPat(PatStartMode mode) {
     PatStartResult result;
     UpdateDayFlags(false);
     if (IsPatRunning()) {
-        if (services_.windowExists(kPatVoteTitle)) {
+        if (votingWindowFresh_ && services_.windowExists(kPatVoteTitle)) {
             services_.processEvents();
             services_.bringToFront(kPatMainTitle);
             services_.bringToFront(kPatVoteTitle);
             return result;
         }
-        // A terminal that is communicating cannot be quit: a second one is started beside it.
-        const PatResult closed = ClosePat();
-        if (closed.outcome != PatOutcome::Communicating && !result.follow(closed))
+        // A terminal that is communicating cannot be quit, and a second one beside it would
+        // show the same titles: keys could land in either.
+        if (!result.follow(ClosePat()))
             return result;
         PatWait(atLeastOne(settings_.WaitD) * 200);
     }
+    votingWindowFresh_ = false;
 
     QString program = findFile(settings_.PatDir, kPatProgramFile);
     if (program.isEmpty())
@@ -81,6 +81,8 @@ PatStartResult PatDriver::StartPat(PatStartMode mode) {
         return result;
     if (!result.follow(WaitVenueGuide()))
         return result;
+    // The venue guide's Enter opens the voting window as a log-in leaves it.
+    votingWindowFresh_ = true;
     result.meetings = ReadMeetingInfo(settings_.PatDir);
     return result;
 }
@@ -90,14 +92,16 @@ PatResult PatDriver::logIn() {
     // check before each key string still catches one that takes it back.
     services_.bringToFront(kPatLoginTitle);
     PatResult result;
-    if (!result.follow(sendChecked(KeySequence::secret(settings_.PatNum), true)))
+    if (!result.follow(sendChecked(KeySequence::secret(settings_.PatNum), kPatLoginTitle)))
         return result;
-    if (!result.follow(sendChecked(*KeySequence::fromNotation(QStringLiteral("{TAB}")), true)))
+    if (!result.follow(
+            sendChecked(*KeySequence::fromNotation(QStringLiteral("{TAB}")), kPatLoginTitle)))
         return result;
-    if (!result.follow(sendChecked(KeySequence::secret(settings_.PassWord), true)))
+    if (!result.follow(sendChecked(KeySequence::secret(settings_.PassWord), kPatLoginTitle)))
         return result;
     PatWait(settings_.WaitB * 500);
-    result.follow(sendChecked(*KeySequence::fromNotation(QStringLiteral("{TAB}{ENTER}")), true));
+    result.follow(
+        sendChecked(*KeySequence::fromNotation(QStringLiteral("{TAB}{ENTER}")), kPatLoginTitle));
     return result;
 }
 
@@ -134,8 +138,11 @@ PatResult PatDriver::ClosePat() {
     PatResult result;
     if (!IsPatRunning())
         return result;
+    // A box still open would take the keys of the quit.
+    if (!result.follow(CloseLeftoverBoxes()))
+        return result;
     services_.bringToFront(kPatMainTitle);
-    if (!result.follow(SendKeys(QStringLiteral("%FX"))))
+    if (!result.follow(SendKeysTo(kPatMainTitle, QStringLiteral("%FX"))))
         return result;
     PatWait(100);
     if (!result.follow(ConfirmExit()))
@@ -153,10 +160,8 @@ PatResult PatDriver::ClosePat() {
 
 PatResult PatDriver::WaitForWindow(const QString& title, int pollMs) {
     for (int waited = 0; !services_.windowExists(title); waited += pollMs) {
-        if (waited >= kPatWindowTimeLimitMs) {
-            return fail(PatOutcome::TimeLimit,
-                        patWindowTimeLimitMessage(title, kPatWindowTimeLimitMs / kMsPerMinute));
-        }
+        if (waited >= limits_.windowMs)
+            return fail(PatOutcome::TimeLimit, patWindowTimeLimitMessage(title, limits_.windowMs));
         PatWait(pollMs);
     }
     return {};
@@ -172,9 +177,9 @@ PatResult PatDriver::WaitLogInWindow() {
 PatResult PatDriver::WaitCommEnd() {
     PatWait(2000);
     for (int waited = 0; services_.windowExists(kPatCommunicationTitle); waited += 500) {
-        if (waited >= kPatCommunicationTimeLimitMs) {
-            return fail(PatOutcome::TimeLimit, patCommunicationTimeLimitMessage(
-                                                   kPatCommunicationTimeLimitMs / kMsPerMinute));
+        if (waited >= limits_.communicationMs) {
+            return fail(PatOutcome::TimeLimit,
+                        patCommunicationTimeLimitMessage(limits_.communicationMs));
         }
         PatWait(500);
     }
@@ -188,7 +193,7 @@ PatResult PatDriver::WaitVenueGuide() {
     if (!result.follow(WaitForWindow(kPatVenueGuideTitle, 200)))
         return result;
     PatWait(20);
-    result.follow(SendKeys(QStringLiteral("{ENTER}")));
+    result.follow(SendKeysTo(kPatVenueGuideTitle, QStringLiteral("{ENTER}")));
     return result;
 }
 
@@ -197,7 +202,7 @@ std::optional<PatResult> PatDriver::answerBox(const QString& title) {
         if (services_.windowExists(title)) {
             PatWait(100);
             services_.bringToFront(title);
-            return SendKeys(QStringLiteral("{ENTER}"));
+            return SendKeysTo(title, QStringLiteral("{ENTER}"));
         }
         PatWait(200);
     }
@@ -221,7 +226,7 @@ PatResult PatDriver::ConfirmExit() {
     PatWait(200);
     services_.bringToFront(kPatMessageTitle);
     PatWait(100);
-    result.follow(SendKeys(QStringLiteral("y")));
+    result.follow(SendKeysTo(kPatMessageTitle, QStringLiteral("y")));
     return result;
 }
 
@@ -248,11 +253,34 @@ void PatDriver::RestoreLockKeys() {
 }
 
 PatResult PatDriver::SendKeys(const QString& notation) {
+    return SendKeysTo(QString(), notation);
+}
+
+PatResult PatDriver::SendKeysTo(const QString& title, const QString& notation) {
     QString error;
     const std::optional<KeySequence> keys = KeySequence::fromNotation(notation, &error);
     if (!keys)
         return fail(PatOutcome::BadKeys, error);
-    return sendChecked(*keys, false);
+    return sendChecked(*keys, title);
+}
+
+PatResult PatDriver::CloseLeftoverBoxes() {
+    PatResult result;
+    // A box answered with Enter may give way to the next one ("ﾒｯｾｰｼﾞ", then "投票結果"): a few
+    // rounds, until none is left.
+    for (int round = 0; round < 2 * kAnswerLooks; ++round) {
+        const QString* open = nullptr;
+        for (const QString* title : {&kPatVoteResultTitle, &kPatMessageTitle})
+            if (!open && services_.windowExists(*title))
+                open = title;
+        if (!open)
+            break;
+        services_.bringToFront(*open);
+        if (!result.follow(SendKeysTo(*open, QStringLiteral("{ENTER}"))))
+            return result;
+        PatWait(200);
+    }
+    return result;
 }
 
 bool PatDriver::BringToFront(const QString& title) {
@@ -267,11 +295,17 @@ void PatDriver::ProcessEvents() {
     services_.processEvents();
 }
 
-PatResult PatDriver::sendChecked(const KeySequence& keys, bool logInOnly) {
+PatResult PatDriver::sendChecked(const KeySequence& keys, const QString& expected) {
     const QString active = services_.activeWindowTitle();
-    if (logInOnly ? active != kPatLoginTitle : !isTerminalTitle(active)) {
-        return fail(PatOutcome::ForeignWindow,
-                    logInOnly ? patNotLogInWindowMessage(active) : patForeignWindowMessage(active));
+    if (expected.isEmpty() ? !isTerminalTitle(active) : active != expected) {
+        QString message;
+        if (expected.isEmpty())
+            message = patForeignWindowMessage(active);
+        else if (expected == kPatLoginTitle)
+            message = patNotLogInWindowMessage(active);
+        else
+            message = patNotExpectedWindowMessage(expected, active);
+        return fail(PatOutcome::ForeignWindow, message);
     }
     switch (services_.sendKeys(keys)) {
     case KeysSent::All:

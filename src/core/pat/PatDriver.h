@@ -33,6 +33,11 @@ using PatMessageSink = std::function<void(const QString& text)>;
 inline constexpr int kPatWindowTimeLimitMs = 60 * 1000;
 inline constexpr int kPatCommunicationTimeLimitMs = 2 * 60 * 1000;
 
+struct PatTimeLimits {
+    int windowMs = kPatWindowTimeLimitMs;
+    int communicationMs = kPatCommunicationTimeLimitMs;
+};
+
 class PatDriver {
   public:
     // Computes all the day flags. The references must outlive the driver; the settings and the
@@ -45,7 +50,9 @@ class PatDriver {
     // Whether the terminal's main window exists (after a short wait).
     bool IsPatRunning();
     // Starts the terminal, or quits and restarts it, and logs in; reuses it without a new log-in
-    // when its voting window is open. Ends by reading the meeting table.
+    // when its voting window is open and as this driver left it after a log-in or a completed
+    // submission. Never starts a second terminal beside one that is communicating. Ends by
+    // reading the meeting table.
     PatStartResult StartPat(PatStartMode mode);
     // Quits the terminal unless it is communicating (then only says so); restores the lock keys.
     PatResult ClosePat();
@@ -68,6 +75,11 @@ class PatDriver {
     // The steps the bet sender and the data fetch build on.
     // Types `notation` into the active window if it is one of the terminal's.
     PatResult SendKeys(const QString& notation);
+    // Types `notation` only if the active window is the terminal's window `title`.
+    PatResult SendKeysTo(const QString& title, const QString& notation);
+    // Answers with Enter every vote result and message box the terminal shows now: boxes left
+    // over from an earlier submission must not be taken for the answer to the next one.
+    PatResult CloseLeftoverBoxes();
     bool BringToFront(const QString& title);
     bool WindowExists(const QString& title);
     void ProcessEvents();
@@ -75,6 +87,14 @@ class PatDriver {
     PatResult WaitForWindow(const QString& title, int pollMs);
 
     const PatDayFlags& dayFlags() const { return dayFlags_; }
+    QDateTime now() const { return clock_.now(); }
+    void setTimeLimits(const PatTimeLimits& limits) { limits_ = limits; }
+
+    // Whether the voting window is known to stand as after a log-in: no entries, its lists at
+    // their tops, no amount. Only then is it reused; keys typed into it end that until the
+    // sender has seen its submission through.
+    bool votingWindowFresh() const { return votingWindowFresh_; }
+    void setVotingWindowFresh(bool fresh) { votingWindowFresh_ = fresh; }
     // Whether the sales window of the day's log-in is open now.
     bool isInSalesWindowNow() const;
     bool voteResultMissing() const { return voteResultMissing_; }
@@ -84,7 +104,8 @@ class PatDriver {
     PatResult answerVotingDataQuestion(PatStartMode mode);
     // Looks for the box `title` up to six times, 200 ms apart, and answers it with Enter.
     std::optional<PatResult> answerBox(const QString& title);
-    PatResult sendChecked(const KeySequence& keys, bool logInOnly);
+    // Types `keys` if the active window is `expected`, or any of the terminal's when it is empty.
+    PatResult sendChecked(const KeySequence& keys, const QString& expected);
     PatResult fail(PatOutcome outcome, const QString& message, bool keysTyped = false);
 
     const Settings& settings_;
@@ -94,6 +115,8 @@ class PatDriver {
     PatMessageSink showMessage_;
     PatDayFlags dayFlags_;
     bool voteResultMissing_ = false;
+    bool votingWindowFresh_ = false;
+    PatTimeLimits limits_;
     SavedLockKeys savedLockKeys_;
 };
 

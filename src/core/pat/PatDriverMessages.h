@@ -9,12 +9,14 @@ namespace morv {
 inline const QString kPatCommunicatingMessage =
     QStringLiteral("通信中ですPATを手動で終了してください");
 
-QString patWindowTimeLimitMessage(const QString& title, int minutes);
-QString patCommunicationTimeLimitMessage(int minutes);
+QString patWindowTimeLimitMessage(const QString& title, int limitMs);
+QString patCommunicationTimeLimitMessage(int limitMs);
 // Keys were not typed because `activeTitle` (empty: no window) was in front, not a window of the
 // terminal, or not its log-in window.
 QString patForeignWindowMessage(const QString& activeTitle);
 QString patNotLogInWindowMessage(const QString& activeTitle);
+// Keys meant for the terminal's window `expectedTitle` were not typed: `activeTitle` was in front.
+QString patNotExpectedWindowMessage(const QString& expectedTitle, const QString& activeTitle);
 QString patKeysNotTypedMessage();
 QString patKeysInterruptedMessage();
 QString patStartFailedMessage(const QString& path);

@@ -5,6 +5,9 @@
 #include "bets/BetList.h"
 #include "pat/MeetingInfo.h"
 
+#include <cmath>
+#include <QStringList>
+
 namespace morv {
 namespace {
 
@@ -39,6 +42,12 @@ bool numbersFit(int type, int a, int b) {
     }
 }
 
+// The terminal takes amounts in units of 100 yen: any other amount would be typed as another.
+bool isWholeHundreds(const QString& amount) {
+    const double yen = numericValue(amount);
+    return yen >= 100 && yen <= kMostBetYen && std::fmod(yen, 100) == 0;
+}
+
 bool isBuyable(const QString& status) {
     return status == kStatusFive || status == kStatusSeven;
 }
@@ -50,16 +59,20 @@ bool isHorsePairType(int type) {
 // The steps of the check that need the row's race; `mark` is empty or "○" on entry.
 void checkRace(BetList& list, qsizetype index, const MeetingRace& race, QString& mark) {
     const BetRow& row = list.row(index);
-    const int type = BetTypeNumber(row[ColType]);
-    const int a = integerOf(row[ColFirst]);
-    const int b = integerOf(row[ColSecond]);
+    int type = BetTypeNumber(row[ColType]);
+    int a = integerOf(row[ColFirst]);
+    int b = integerOf(row[ColSecond]);
 
     if (race.runners == kNineRunners && race.frameKind == kOneHorseInFrameEight &&
         isHorsePairType(type)) {
-        // The bet is typed as a bracket bet, so it must name frames: horse 9 stands in frame 8.
-        list.setCell(index, ColType, BetTypeName(Wakuren));
-        list.setCell(index, ColFirst, QString::number(FrameOfHorse(a, kNineRunners)));
-        list.setCell(index, ColSecond, QString::number(FrameOfHorse(b, kNineRunners)));
+        // The bet is typed as a bracket bet, so it must name frames (horse 9 stands in frame 8)
+        // and be checked as one: its frames' marks decide the confirmations typed.
+        type = Wakuren;
+        a = FrameOfHorse(a, kNineRunners);
+        b = FrameOfHorse(b, kNineRunners);
+        list.setCell(index, ColType, BetTypeName(type));
+        list.setCell(index, ColFirst, QString::number(a));
+        list.setCell(index, ColSecond, QString::number(b));
     }
 
     QString s1, s2;
@@ -107,6 +120,19 @@ void checkRace(BetList& list, qsizetype index, const MeetingRace& race, QString&
 
 } // namespace
 
+QString AmountRefusalNote(const BetList& list) {
+    QStringList rows;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const BetRow& row = list.row(i);
+        if (row[ColCheck] == kRefused && !isWholeHundreds(row[ColAmount]))
+            rows.append(QString::number(i + 1));
+    }
+    if (rows.isEmpty())
+        return {};
+    return QStringLiteral("金額が100円単位でない買目は送出できません（%1行目）")
+        .arg(rows.join(QStringLiteral(", ")));
+}
+
 int BetMeetingIndex(const MeetingTable& meetings, const QString& meetingText) {
     int found = -1;
     for (int i = 0; i < int(meetings.meetings.size()); ++i) {
@@ -127,6 +153,8 @@ void Bet_Check(BetList& list, const MeetingTable& meetings) {
             mark = kRefused;
         if (!numbersFit(BetTypeNumber(row[ColType]), integerOf(row[ColFirst]),
                         integerOf(row[ColSecond])))
+            mark = kRefused;
+        if (!isWholeHundreds(row[ColAmount]))
             mark = kRefused;
         if (mark != kRefused) {
             const MeetingInfo& meeting = meetings.meetings.at(std::size_t(meetingIndex));

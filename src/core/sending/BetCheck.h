@@ -19,7 +19,15 @@ inline const QString kNoSameFrameNotice = QStringLiteral("○○");
 // with it. -1 when none does.
 int BetMeetingIndex(const MeetingTable& meetings, const QString& meetingText);
 
-// Checks every row in list order. A row already marked "×" keeps its mark and its cells.
+// The largest amount of one bet: six digits of whole hundreds.
+inline constexpr double kMostBetYen = 999900;
+
+// Checks every row in list order. A row already marked "×" keeps its mark and its cells. An
+// amount that is not a whole number of hundreds (100 .. 999,900 yen) is refused.
 void Bet_Check(BetList& list, const MeetingTable& meetings);
+
+// Why rows were refused for their amounts ("金額が100円単位でない…（3, 7行目）"); empty when none
+// were.
+QString AmountRefusalNote(const BetList& list);
 
 } // namespace morv

@@ -25,7 +25,14 @@ class Typist {
                 driver_.PatWait(step.ms);
                 continue;
             }
-            if (!follow(driver_.SendKeys(step.keys)))
+            // A click on the stop panel takes the focus to the program's own window; the
+            // question waits for the next bet, so the voting window gets it back.
+            if (context_.host.stopRequested())
+                driver_.BringToFront(kPatVoteTitle);
+            const PatResult sent = driver_.SendKeysTo(kPatVoteTitle, step.keys);
+            if (sent.keysTyped)
+                driver_.setVotingWindowFresh(false);
+            if (!follow(sent))
                 return false;
             if (step.registersBet)
                 ++result_.registered;
@@ -62,13 +69,28 @@ class Typist {
             result_.stoppedByUser = true;
             return false;
         }
+        context_.host.clearStopRequest();
         // The question left the program's own window in front.
         return bringVoteWindowToFront();
     }
 
     bool submit(const SendingBet& last, const KeyPacing& pacing) {
-        if (!run(SubmitSteps(pacing)))
-            return false;
+        result_.logsBeforeSubmission = SnapshotVoteLogs(context_.voteLogFolder);
+        const std::vector<KeyStep> steps = SubmitSteps(pacing);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const KeyStep& step = steps[i];
+            if (step.kind == KeyStep::Kind::Wait) {
+                driver_.PatWait(step.ms);
+                continue;
+            }
+            const PatResult sent = driver_.SendKeysTo(kPatVoteTitle, step.keys);
+            // Only the last key string answers the final question: once any of its keys may
+            // have gone out, only the vote logs can tell whether the bets were sent.
+            if (i + 1 == steps.size())
+                result_.submissionTyped = sent.keysTyped;
+            if (!follow(sent))
+                return false;
+        }
         result_.submitted = true;
         if (!follow(driver_.WaitCommEnd()) || !follow(driver_.AnswerMessage()))
             return false;
@@ -77,11 +99,16 @@ class Typist {
         if (!follow(answered))
             return false;
         driver_.PatWait(pacing.c * 200);
-        if (!driver_.WindowExists(kPatVoteTitle))
+        // Without its vote result the terminal's state is unknown: it gets no more keys.
+        if (!result_.voteResultSeen || !driver_.WindowExists(kPatVoteTitle))
             return true;
         // The meeting list back to its top, where the next sending starts counting.
-        return bringVoteWindowToFront() &&
-               follow(driver_.SendKeys(QStringLiteral("{UP %1}").arg(last.meetingRow())));
+        if (!bringVoteWindowToFront() ||
+            !follow(driver_.SendKeysTo(kPatVoteTitle,
+                                       QStringLiteral("{UP %1}").arg(last.meetingRow()))))
+            return false;
+        driver_.setVotingWindowFresh(true);
+        return true;
     }
 
     void testConfirm(const KeyPacing& pacing) {
@@ -107,6 +134,8 @@ TypingResult TypeBets(const SendingContext& context, const SendingBets& sending,
     Typist typist(context, result);
 
     if (!typist.follow(driver.WaitForWindow(kPatVoteTitle, 100)))
+        return result;
+    if (!typist.follow(driver.CloseLeftoverBoxes()))
         return result;
     driver.PatWait(100);
     if (!typist.bringVoteWindowToFront())

@@ -30,7 +30,9 @@ SendingBets CollectSendingBets(const BetList& list, const MeetingTable& meetings
         SendingBet bet;
         bet.row = i;
         bet.meetingPosition = meeting + 1;
-        bet.closedRaces = meetings.meetings.at(std::size_t(meeting)).closedRaces;
+        const MeetingInfo& info = meetings.meetings.at(std::size_t(meeting));
+        bet.closedRaces = info.closedRaces;
+        bet.venue = info.venueHex.toInt(nullptr, 16);
         bet.race = integerOf(row[ColRace]);
         bet.type = BetTypeNumber(row[ColType]);
         bet.first = integerOf(row[ColFirst]);

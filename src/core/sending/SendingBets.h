@@ -16,6 +16,7 @@ inline constexpr int kMaxBetsPerSending = 50;
 struct SendingBet {
     qsizetype row = 0;       // its row in the bet list
     int meetingPosition = 1; // 1-based entry of the meeting table
+    int venue = 0;           // the meeting's venue code 1..10
     int closedRaces = 0;     // of that meeting: the voting window lists the races after them
     int race = 0;
     int type = 0; // BetType

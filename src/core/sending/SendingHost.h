@@ -8,6 +8,7 @@ namespace morv {
 
 class BetList;
 class PatDriver;
+class UnconfirmedBets;
 struct MeetingTable;
 struct PatTestMode;
 struct Settings;
@@ -16,14 +17,25 @@ class SendingHost {
   public:
     virtual ~SendingHost() = default;
 
-    // Whether the user asked to stop sending; read before every bet and after every sending of
-    // a batch. Sending never clears it.
+    // Whether the user asked to stop sending; read before every key string and after every
+    // sending of a batch.
     virtual bool stopRequested() const = 0;
+    // The stop question was answered No: the request has been dealt with.
+    virtual void clearStopRequest() = 0;
     // Brings the program's main window to the front and asks `question` with Yes and No and a
     // question icon; true for Yes.
     virtual bool ask(const QString& question) = 0;
+    // The same with No as the default answer.
+    virtual bool askDefaultNo(const QString& question) = 0;
     // Brings the program's main window to the front and shows `text` with an OK button.
     virtual void tell(const QString& text) = 0;
+};
+
+// Whether bets that may already have been bought are sent again.
+enum class ResendUnconfirmed {
+    Ask, // the first sending that meets them asks (No by default) and keeps the answer
+    No,
+    Yes,
 };
 
 // Everything one sending works with. The references must outlive it. The bet list must not be
@@ -35,6 +47,13 @@ struct SendingContext {
     BetList& list;
     const PatTestMode& testMode;
     SendingHost& host;
+    UnconfirmedBets& unconfirmed;
+    ResendUnconfirmed& resend;
+    // Where the terminal writes its vote logs: its folder.
+    QString voteLogFolder;
+    // For a scripted terminal that writes no vote log: a submission answered with its vote
+    // result counts as bought.
+    bool assumeAcceptedWhenAnswered = false;
 };
 
 } // namespace morv

@@ -12,4 +12,17 @@ inline const QString kVoteErrorMessage = QStringLiteral("投票エラーが発�
 inline const QString kVoteWindowNotInFrontMessage =
     QStringLiteral("ＰＡＴの投票画面を前面にできなかったため、送出を中止しました");
 
+// The submission was typed but no vote log tells whether the terminal took it.
+QString unconfirmedBetsMessage(int count);
+// Bets of the list that a sending left unconfirmed are to be sent: asked with No as the default.
+QString resendUnconfirmedQuestion(int count);
+// The terminal's vote log shows bets it did not accept, or lacks bets that were typed.
+QString notBoughtBetsMessage(int count);
+// The settings file's companion that keeps the unconfirmed bets could not be read or written.
+QString unconfirmedStoreProblemMessage(const QString& detail);
+
+// The check mark of a bet that may have been bought already: it is not sent until a vote log
+// settles it or the user chooses to send it again. The check keeps it.
+inline const QString kUnconfirmedMark = QStringLiteral("？");
+
 } // namespace morv

@@ -35,6 +35,9 @@ struct Desktop {
     LinkOpener& links;
     WindowServices* windows; // none where the terminal's windows cannot be driven
     const Clock& clock;
+    // A stand-in terminal that writes no vote logs: a submission it answers with its vote
+    // result counts as bought.
+    bool terminalWithoutVoteLogs = false;
 };
 
 } // namespace morv::gui

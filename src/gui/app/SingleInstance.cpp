@@ -2,20 +2,21 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QStandardPaths>
+#include <unistd.h>
 
 namespace morv::gui {
 
-SingleInstance::SingleInstance(const QString& programDir) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+QString SingleInstance::lockPath(const QString& programDir) {
+    const QDir dir(programDir);
+    const QString real = dir.canonicalPath().isEmpty() ? dir.absolutePath() : dir.canonicalPath();
     const QByteArray id =
-        QCryptographicHash::hash(QDir(programDir).absolutePath().toUtf8(), QCryptographicHash::Sha1)
-            .toHex()
-            .left(16);
-    m_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/Morv-") +
-                                         QString::fromLatin1(id) + QStringLiteral(".lock"));
+        QCryptographicHash::hash(real.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    // Neither the runtime folder nor TMPDIR: both change with the environment a copy starts in.
+    return QStringLiteral("/tmp/Morv-%1-%2.lock").arg(getuid()).arg(QString::fromLatin1(id));
+}
+
+SingleInstance::SingleInstance(const QString& programDir)
+    : m_lock(std::make_unique<QLockFile>(lockPath(programDir))) {
     m_lock->setStaleLockTime(0); // a lock is stale only when its holder has gone
 }
 

@@ -28,4 +28,9 @@ bool MessageBoxPrompt::ask(const QString& caption, const QString& text) {
            QMessageBox::Yes;
 }
 
+bool MessageBoxPrompt::askDefaultNo(const QString& caption, const QString& text) {
+    return QMessageBox::question(m_parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 } // namespace morv::gui

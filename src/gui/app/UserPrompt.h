@@ -17,6 +17,8 @@ class UserPrompt {
     virtual void tell(const QString& caption, const QString& text, PromptIcon icon) = 0;
     // A Yes/No box with a question icon; true for Yes.
     virtual bool ask(const QString& caption, const QString& text) = 0;
+    // The same with No as the default button.
+    virtual bool askDefaultNo(const QString& caption, const QString& text) = 0;
 };
 
 // The real boxes, owned by `parent` (or by no window).
@@ -25,6 +27,7 @@ class MessageBoxPrompt : public UserPrompt {
     explicit MessageBoxPrompt(QWidget* parent = nullptr) : m_parent(parent) {}
     void tell(const QString& caption, const QString& text, PromptIcon icon) override;
     bool ask(const QString& caption, const QString& text) override;
+    bool askDefaultNo(const QString& caption, const QString& text) override;
 
   private:
     QWidget* m_parent;

@@ -12,6 +12,7 @@
 #include "sending/Reservation.h"
 #include "sending/SendingHost.h"
 #include "sending/SendingResult.h"
+#include "sending/UnconfirmedBets.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -88,7 +89,9 @@ class FrmMain : public QMainWindow, public SendingHost, public ReservationHost {
 
     // SendingHost
     bool stopRequested() const override;
+    void clearStopRequest() override;
     bool ask(const QString& question) override;
+    bool askDefaultNo(const QString& question) override;
     void tell(const QString& text) override;
 
     // ReservationHost
@@ -143,6 +146,9 @@ class FrmMain : public QMainWindow, public SendingHost, public ReservationHost {
     void checkBets();
     // The driver for a sending that passed its check; none (and told why) without a desktop.
     PatDriver* sendingDriver();
+    // The bets earlier sendings could not settle, read from their file on first use.
+    UnconfirmedBets& unconfirmedBets();
+    SendingContext sendingContext(PatDriver& driver, ResendUnconfirmed& resend);
     void reserve(ReservationKind kind);
     void cancelReservation();
     void showSettingsDialog(MainCommand command);
@@ -159,6 +165,7 @@ class FrmMain : public QMainWindow, public SendingHost, public ReservationHost {
     QTimer m_watchTimer;
     Reservation m_reservation;
     QTimer m_reservationClock;
+    std::optional<UnconfirmedBets> m_unconfirmed;
     bool m_sending = false;
     bool m_exitAfterSending = false;
     bool m_exiting = false;

@@ -5,12 +5,17 @@
 #include "app/AppContext.h"
 #include "app/Desktop.h"
 #include "app/PatSession.h"
+#include "MainStatusBar.h"
 #include "sending/BatchSender.h"
 #include "sending/BetCheck.h"
 #include "sending/KaimeBet.h"
+#include "sending/ListCheck.h"
 #include "sending/SendingCheck.h"
+#include "sending/SendingMessages.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace morv::gui {
 
@@ -23,6 +28,8 @@ class FrmMain::SendingScope {
     }
     ~SendingScope() {
         m_window.m_sending = false;
+        // The sending rebuilt the list: the row loaded for "修正" may now be another bet.
+        m_window.m_model.editor().editRow.reset();
         m_window.BetListChanged();
     }
     SendingScope(const SendingScope&) = delete;
@@ -43,6 +50,30 @@ PatDriver* FrmMain::sendingDriver() {
     return m_pat.driverOrTell();
 }
 
+UnconfirmedBets& FrmMain::unconfirmedBets() {
+    if (!m_unconfirmed) {
+        const QString folder = QFileInfo(m_context.iniPath()).absolutePath();
+        m_unconfirmed.emplace(QDir(folder).filePath(kUnconfirmedBetsFileName));
+        QString problem;
+        if (!m_unconfirmed->load(QDate::currentDate(), &problem))
+            inform(unconfirmedStoreProblemMessage(problem), PromptIcon::Warning);
+    }
+    return *m_unconfirmed;
+}
+
+SendingContext FrmMain::sendingContext(PatDriver& driver, ResendUnconfirmed& resend) {
+    return {m_context.settings,
+            driver,
+            m_context.meetingTable,
+            m_model.list(),
+            m_pat.testMode(),
+            *this,
+            unconfirmedBets(),
+            resend,
+            m_context.currentFolders.PatDir,
+            m_desktop.terminalWithoutVoteLogs};
+}
+
 void FrmMain::SendOne(SendMode mode) {
     if (m_sending)
         return;
@@ -51,10 +82,9 @@ void FrmMain::SendOne(SendMode mode) {
         return;
     {
         const SendingScope scope(*this);
+        ResendUnconfirmed resend = ResendUnconfirmed::Ask;
         // What went wrong has been told; the list shows what the sending left in it.
-        Bet_OutPut_Morv({m_context.settings, *driver, m_context.meetingTable, m_model.list(),
-                         m_pat.testMode(), *this},
-                        mode);
+        Bet_OutPut_Morv(sendingContext(*driver, resend), mode);
     }
     if (m_context.settings.SoftEnd == 1 || m_exitAfterSending)
         close();
@@ -70,8 +100,8 @@ void FrmMain::SendAll() {
     m_model.clearStopRequest();
     {
         const SendingScope scope(*this);
-        SendBatch({m_context.settings, *driver, m_context.meetingTable, m_model.list(),
-                   m_pat.testMode(), *this});
+        ResendUnconfirmed resend = ResendUnconfirmed::Ask;
+        SendBatch(sendingContext(*driver, resend));
         m_model.setBatchRunning(false);
     }
     if (m_context.settings.SoftEnd == 1 || m_exitAfterSending)
@@ -79,18 +109,34 @@ void FrmMain::SendAll() {
 }
 
 void FrmMain::checkBets() {
-    Bet_Check(m_model.list(), m_context.meetingTable);
+    const ListCheckResult checked = CheckBetList(
+        m_model.list(), m_context.meetingTable, unconfirmedBets(), m_context.currentFolders.PatDir);
+    // Bets a vote log settled may have left the list.
+    m_model.editor().editRow.reset();
     BetListChanged();
+    m_status->showNote(AmountRefusalNote(m_model.list()));
+    if (!checked.problem.isEmpty())
+        inform(checked.problem, PromptIcon::Warning);
 }
 
 bool FrmMain::stopRequested() const {
     return m_model.stopRequested();
 }
 
+void FrmMain::clearStopRequest() {
+    m_model.clearStopRequest();
+}
+
 bool FrmMain::ask(const QString& question) {
     raise();
     activateWindow();
     return m_desktop.prompt.ask(QStringLiteral("Morv"), question);
+}
+
+bool FrmMain::askDefaultNo(const QString& question) {
+    raise();
+    activateWindow();
+    return m_desktop.prompt.askDefaultNo(QStringLiteral("Morv"), question);
 }
 
 void FrmMain::tell(const QString& text) {

@@ -295,8 +295,9 @@ TEST_F(PatDriverTest, FetchingTheVotingDataWaitsForTheCommunicationToEnd) {
     EXPECT_EQ(lines.last(), u"send\t{ENTER}\t"_qs + kPatVenueGuideTitle);
 }
 
-TEST_F(PatDriverTest, ReusesARunningTerminalWhoseVotingWindowIsOpen) {
+TEST_F(PatDriverTest, ReusesARunningTerminalWhoseVotingWindowItLeftFresh) {
     at(QDateTime(QDate(2024, 5, 12), QTime(10, 0)));
+    driver->setVotingWindowFresh(true);
     open(kPatMainTitle);
     open(kPatVoteTitle);
     open(u"Morv"_qs);
@@ -329,7 +330,7 @@ TEST_F(PatDriverTest, QuitsARunningTerminalBeforeStartingItAnew) {
                                  QStringList{u"{ENTER}"_qs, u"{ENTER}"_qs}));
 }
 
-TEST_F(PatDriverTest, ACommunicatingTerminalIsLeftRunningAndASecondOneStarted) {
+TEST_F(PatDriverTest, ACommunicatingTerminalIsLeftRunningAndNoSecondOneStarted) {
     at(QDateTime(QDate(2024, 5, 15), QTime(10, 0)));
     open(kPatMainTitle);
     open(kPatCommunicationTitle);
@@ -337,10 +338,23 @@ TEST_F(PatDriverTest, ACommunicatingTerminalIsLeftRunningAndASecondOneStarted) {
 
     const PatStartResult result = driver->StartPat(PatStartMode::Normal);
 
-    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(result.outcome, PatOutcome::Communicating);
     EXPECT_EQ(messages, QStringList{kPatCommunicatingMessage});
     EXPECT_FALSE(fake->sentKeys().contains(u"%FX"_qs));
+    EXPECT_FALSE(fake->recordLines().contains(u"start\t"_qs + programPath()));
+}
+
+TEST_F(PatDriverTest, AVotingWindowNotLeftFreshByTheDriverIsNotReused) {
+    settings.WaitD = 0;
+    at(QDateTime(QDate(2024, 5, 15), QTime(10, 0)));
+    open(kPatMainTitle);
+    open(kPatVoteTitle);
+    scriptQuit();
+    scriptTerminal();
+
+    ASSERT_TRUE(driver->StartPat(PatStartMode::Normal).ok());
     EXPECT_TRUE(fake->recordLines().contains(u"start\t"_qs + programPath()));
+    EXPECT_TRUE(driver->votingWindowFresh());
 }
 
 TEST_F(PatDriverTest, ClosePatWithoutATerminalDoesNothing) {
@@ -436,13 +450,18 @@ TEST_F(PatDriverTest, EveryWaitForAWindowEndsAfterItsTimeLimit) {
     };
     const auto start = [](PatDriver& d) -> PatResult { return d.StartPat(PatStartMode::Normal); };
     const Case cases[] = {
-        {"log-in window", [] {}, start, patWindowTimeLimitMessage(kPatLoginTitle, 1), 60000, {}},
+        {"log-in window",
+         [] {},
+         start,
+         patWindowTimeLimitMessage(kPatLoginTitle, 60000),
+         60000,
+         {}},
         {"venue guide",
          [this] {
              fake->after(Kind::Start, {}, WindowChange::opens(kPatLoginTitle), 1000);
              fake->after(Kind::Send, u"{TAB}{ENTER}"_qs, WindowChange::opens(kPatMainTitle));
          },
-         start, patWindowTimeLimitMessage(kPatVenueGuideTitle, 1), 60000,
+         start, patWindowTimeLimitMessage(kPatVenueGuideTitle, 60000), 60000,
          kLogInKeys + QStringList{u"{ENTER}"_qs}},
         {"communication",
          [this] {
@@ -452,18 +471,18 @@ TEST_F(PatDriverTest, EveryWaitForAWindowEndsAfterItsTimeLimit) {
              fake->after(Kind::Send, u"{TAB}{ENTER}{TAB}{ENTER}"_qs,
                          WindowChange::opens(kPatCommunicationTitle));
          },
-         start, patCommunicationTimeLimitMessage(2), 120000,
+         start, patCommunicationTimeLimitMessage(120000), 120000,
          kLogInKeys + QStringList{u"{TAB}{ENTER}{TAB}{ENTER}"_qs}},
         {"exit prompt",
          [this] { open(kPatMainTitle); },
          [](PatDriver& d) { return d.ClosePat(); },
-         patWindowTimeLimitMessage(kPatMessageTitle, 1),
+         patWindowTimeLimitMessage(kPatMessageTitle, 60000),
          60000,
          {u"%FX"_qs}},
         {"voting window",
          [this] { open(kPatMainTitle); },
          [](PatDriver& d) { return d.WaitForWindow(kPatVoteTitle, 100); },
-         patWindowTimeLimitMessage(kPatVoteTitle, 1),
+         patWindowTimeLimitMessage(kPatVoteTitle, 60000),
          60000,
          {}},
     };
@@ -567,7 +586,7 @@ TEST_F(PatDriverTest, AForeignWindowAtQuitKeepsTheExitKeysAndTheLockKeys) {
     EXPECT_EQ(result.outcome, PatOutcome::ForeignWindow);
     EXPECT_FALSE(result.keysTyped);
     EXPECT_TRUE(fake->sentKeys().isEmpty());
-    EXPECT_EQ(messages, QStringList{patForeignWindowMessage(kForeign)});
+    EXPECT_EQ(messages, QStringList{patNotExpectedWindowMessage(kPatMainTitle, kForeign)});
     EXPECT_EQ(fake->lockKeyState(LockKey::CapsLock), true);
 }
 

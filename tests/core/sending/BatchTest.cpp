@@ -1,4 +1,5 @@
 #include "sending/BatchSender.h"
+#include "sending/SendingMessages.h"
 #include "SendingFixture.h"
 
 using namespace morv;
@@ -43,15 +44,16 @@ TEST_F(BatchTest, TestModeMakesOnePass) {
     EXPECT_EQ(list.size(), 55);
 }
 
-TEST_F(BatchTest, AStopRequestEndsTheBatchAfterTheSendingInProgress) {
+TEST_F(BatchTest, AStopRequestAnsweredNoLetsTheBatchGoOn) {
     bets(55);
-    host.requestStopAtRead(3); // answered No: the sending goes on, the batch ends after it
+    host.requestStopAtRead(3);
 
     const SendingResult last = SendBatch(context());
 
-    EXPECT_EQ(terminal.submissions(), 1);
+    EXPECT_EQ(host.asked.size(), 1);
+    EXPECT_EQ(terminal.submissions(), 2);
     EXPECT_EQ(last.outcome, SendingOutcome::Submitted);
-    EXPECT_EQ(list.size(), 5);
+    EXPECT_TRUE(list.isEmpty());
 }
 
 TEST_F(BatchTest, ABatchWithNothingSendableEndsAfterOneMessage) {
@@ -71,8 +73,9 @@ TEST_F(BatchTest, AMissingVoteResultEndsTheBatchWithAMessage) {
 
     const SendingResult last = SendBatch(context());
 
+    // No vote log tells either: the bets may have been bought, and the user is told so.
     EXPECT_EQ(terminal.submissions(), 1);
-    EXPECT_EQ(host.told, QStringList{u"投票エラーが発生しました"_qs});
+    EXPECT_EQ(host.told, QStringList{unconfirmedBetsMessage(50)});
     EXPECT_EQ(last.outcome, SendingOutcome::SubmittedNoResult);
     EXPECT_EQ(list.size(), 55);
 }

@@ -144,6 +144,8 @@ TEST_F(BetCheckTest, QuinellasOfNineRunnersWithOneHorseInFrameEightBecomeBracket
 
     EXPECT_EQ(cells(0).mid(2, 3), (QStringList{kWakuren, u"3"_qs, u"8"_qs}));
     EXPECT_EQ(markOf(0), kPassed);
+    // Checked as the bracket bet it became: frame 8 asks for its confirmation at once.
+    EXPECT_EQ(list.row(0)[ColSameFrame], u"○×");
     EXPECT_EQ(cells(1).mid(2, 3), (QStringList{kWakuren, u"2"_qs, u"4"_qs}));
     EXPECT_EQ(markOf(1), kPassed);
     EXPECT_EQ(markOf(2), kRefused); // horse 8 cannot be bought
@@ -155,6 +157,24 @@ TEST_F(BetCheckTest, QuinellasOfNineRunnersWithOneHorseInFrameEightBecomeBracket
     Bet_Check(list, meetings);
     EXPECT_EQ(markOf(0), kPassed);
     EXPECT_EQ(list.row(0)[ColSameFrame], u"○×");
+}
+
+TEST_F(BetCheckTest, AnAmountTheTerminalWouldTypeAsAnotherIsRefusedWithItsReason) {
+    writeTokyo();
+    const struct {
+        const char* amount;
+        QString mark;
+    } cases[] = {{"100", kPassed}, {"1200", kPassed}, {"999900", kPassed},  {"150", kRefused},
+                 {"50", kRefused}, {"0", kRefused},   {"1000000", kRefused}};
+    for (const auto& c : cases)
+        list.AddBetRow(u"東京"_qs, u"11"_qs, kTansho, u"1"_qs, {}, QString::fromLatin1(c.amount));
+
+    Bet_Check(list, meetings);
+
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i)
+        EXPECT_EQ(markOf(i), cases[i].mark) << cases[i].amount;
+    EXPECT_EQ(AmountRefusalNote(list),
+              u"金額が100円単位でない買目は送出できません（4, 5, 6, 7行目）"_qs);
 }
 
 } // namespace

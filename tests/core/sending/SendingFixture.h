@@ -10,6 +10,7 @@
 #include "pat/ScriptedPatTerminal.h"
 #include "PatFileWriter.h"
 #include "sending/SendingHost.h"
+#include "sending/UnconfirmedBets.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,11 +33,18 @@ class FakeSendingHost : public SendingHost {
     // The stop request is set from the `read`-th time it is read on (1 the first time).
     void requestStopAtRead(int read) { stopFromRead_ = read; }
     std::vector<bool> answers; // to the stop question, in order; No once they run out
-    QStringList asked, told;
+    bool resendAnswer = false; // to the question whether to send unconfirmed bets again
+    QStringList asked, askedDefaultNo, told;
 
     bool stopRequested() const override {
         ++reads_;
-        return stopFromRead_ > 0 && reads_ >= stopFromRead_;
+        return !cleared_ && stopFromRead_ > 0 && reads_ >= stopFromRead_;
+    }
+    void clearStopRequest() override { cleared_ = true; }
+    bool askDefaultNo(const QString& question) override {
+        comeToFront();
+        askedDefaultNo.append(question);
+        return resendAnswer;
     }
     bool ask(const QString& question) override {
         comeToFront();
@@ -61,6 +69,7 @@ class FakeSendingHost : public SendingHost {
     RecordingWindowServices& desktop_;
     int stopFromRead_ = 0;
     mutable int reads_ = 0;
+    bool cleared_ = false;
 };
 
 // A terminal folder with meeting files, a bet list, a scripted terminal on a Wednesday morning
@@ -96,7 +105,10 @@ class SendingFixture : public ::testing::Test {
         return *driver_;
     }
 
-    SendingContext context() { return {settings, driver(), meetings, list, testMode, host}; }
+    SendingContext context() {
+        return {settings,    driver(), meetings,        list,          testMode, host,
+                unconfirmed, resend,   settings.PatDir, assumeAccepted};
+    }
 
     RecordingWindowServices& desktop() { return terminal.desktop(); }
     QStringList sentKeys() const { return terminal.desktop().sentKeys(); }
@@ -116,6 +128,11 @@ class SendingFixture : public ::testing::Test {
     PatTestMode testMode;
     MeetingTable meetings;
     BetList list;
+    UnconfirmedBets unconfirmed;
+    ResendUnconfirmed resend = ResendUnconfirmed::Ask;
+    // The scripted terminal writes no vote log: unless a test writes one, an answered submission
+    // counts as bought.
+    bool assumeAccepted = true;
     ScriptedPatTerminal terminal{QDateTime(QDate(2024, 5, 15), QTime(10, 0))};
     FakeSendingHost host{terminal.desktop()};
     QStringList driverMessages;

@@ -1,5 +1,6 @@
 #include "pat/PatDriverMessages.h"
 #include "sending/KaimeBet.h"
+#include "sending/SendingMessages.h"
 #include "SendingFixture.h"
 
 using namespace morv;
@@ -84,8 +85,8 @@ TEST_F(SendingTest, AStopAnsweredNoBringsTheVotingWindowBackAndGoesOn) {
 
     const SendingResult result = Bet_OutPut_Morv(context(), SendMode::ForcedVote);
 
-    // The request stays set, so the question comes before the second and the third bet.
-    EXPECT_EQ(host.asked.size(), 2);
+    // No settles the request: the question comes once.
+    EXPECT_EQ(host.asked.size(), 1);
     const QStringList lines = desktop().recordLines();
     const QString meetingMove = u"send\t{DOWN 0}{TAB}\t投票"_qs;
     const qsizetype secondBet = lines.indexOf(meetingMove, lines.indexOf(meetingMove) + 1);
@@ -105,7 +106,7 @@ TEST_F(SendingTest, AForeignWindowInFrontStopsTheTypingAndKeepsTheBets) {
     EXPECT_EQ(count(kSubmit), 0);
     EXPECT_EQ(result.outcome, SendingOutcome::TypedNotSubmitted);
     EXPECT_TRUE(result.failed);
-    EXPECT_EQ(result.message, patForeignWindowMessage(kForeignWindow));
+    EXPECT_EQ(result.message, patNotExpectedWindowMessage(kPatVoteTitle, kForeignWindow));
     EXPECT_EQ(driverMessages, QStringList{result.message});
     EXPECT_EQ(races(), (QStringList{u"10"_qs, u"11"_qs, u"12"_qs}));
 }
@@ -131,7 +132,12 @@ TEST_F(SendingTest, ASubmissionWithoutAVoteResultKeepsTheBets) {
     EXPECT_EQ(terminal.submissions(), 1);
     EXPECT_EQ(result.outcome, SendingOutcome::SubmittedNoResult);
     EXPECT_FALSE(result.failed);
-    EXPECT_EQ(list.size(), 3);
+    // No vote log tells what became of them: they stay, and no later sending takes them unasked.
+    ASSERT_EQ(list.size(), 3);
+    for (const BetRow& row : list.rows())
+        EXPECT_EQ(row[ColCheck], kUnconfirmedMark);
+    EXPECT_TRUE(host.told.contains(unconfirmedBetsMessage(3))) << qPrintable(host.told.join(u'|'));
+    EXPECT_EQ(unconfirmed.submissions().size(), 1u);
 }
 
 TEST_F(SendingTest, ConfirmedBetsLeaveTheListWhenALaterStepFails) {
@@ -150,6 +156,7 @@ TEST_F(SendingTest, AVotingWindowThatNeverComesTypesNothing) {
     terminal.openLoggedIn();
     desktop().apply(WindowChange::closes(kPatVoteTitle));
     settings.PatSaiKido = 1; // the running terminal is used as it is
+    driver().setVotingWindowFresh(true);
 
     const SendingResult result = Bet_OutPut_Morv(context(), SendMode::ForcedVote);
 

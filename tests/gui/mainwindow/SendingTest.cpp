@@ -49,7 +49,7 @@ TEST_F(SendingTest, TheBatchSendsUntilTheListIsEmpty) {
         << desktop.prompt.messages.join(u' ').toStdString();
 }
 
-TEST_F(SendingTest, AClickOnTheStopPanelEndsTheBatchAfterTheSendingInProgress) {
+TEST_F(SendingTest, AStopClickAnsweredNoIsAskedOnceAndTheBatchGoesOn) {
     start(OtherWindows::Terminal);
     bets(60);
     QStringList shown;
@@ -71,15 +71,15 @@ TEST_F(SendingTest, AClickOnTheStopPanelEndsTheBatchAfterTheSendingInProgress) {
     clicker.start(0);
     action(MainCommand::SendBatch)->trigger();
 
-    EXPECT_EQ(desktop.terminal.submissions(), 1);
-    EXPECT_EQ(list().size(), 10);
-    ASSERT_FALSE(desktop.prompt.questions.isEmpty());
-    EXPECT_EQ(desktop.prompt.questions.front(), kStopSendingQuestion);
+    // No settles the request: the batch goes on, and the question does not come again.
+    EXPECT_EQ(desktop.terminal.submissions(), 2);
+    EXPECT_TRUE(list().isEmpty());
+    EXPECT_EQ(desktop.prompt.questions, QStringList{kStopSendingQuestion});
     EXPECT_EQ(shown.front(), u"送出停止");
     EXPECT_TRUE(controlsOff);
     EXPECT_EQ(panel(1), u"ver 1.2.6");
     EXPECT_TRUE(window->centralWidget()->isEnabled());
-    EXPECT_TRUE(button(4)->isEnabled());
+    EXPECT_TRUE(action(MainCommand::OpenBetFile)->isEnabled());
 }
 
 TEST_F(SendingTest, InTestModeABatchMakesOnePass) {
@@ -135,4 +135,28 @@ TEST_F(SendingTest, TheCheckMarksTheRowsAndTheTotalsLeaveOutTheRefusedOnes) {
     EXPECT_EQ(list().row(2)[ColCheck], u"×");
     EXPECT_EQ(window->betListView()->topLevelItem(2)->text(7), u"×");
     EXPECT_EQ(panel(6), QStringLiteral("  2枚 合計     200円"));
+}
+
+TEST_F(SendingTest, ASendingForgetsTheRowLoadedForModify) {
+    start(OtherWindows::Terminal);
+    bets(60);
+    list().setSelected(55, true);
+    list().clickRow(55);
+    action(MainCommand::ModifyRow)->trigger();
+    ASSERT_TRUE(window->model().editor().editRow);
+
+    // The first fifty leave the list: row 55 is now another bet, or none at all.
+    action(MainCommand::SendForced)->trigger();
+
+    EXPECT_EQ(list().size(), 10);
+    EXPECT_FALSE(window->model().editor().editRow);
+}
+
+TEST_F(SendingTest, TheCheckShowsWhyAnAmountWasRefused) {
+    start(OtherWindows::Terminal);
+    bets(2);
+    list().setCell(1, ColAmount, QStringLiteral("150"));
+    button(6)->click(); // 確認
+    EXPECT_EQ(list().row(1)[ColCheck], u"×");
+    EXPECT_EQ(panel(0), u"金額が100円単位でない買目は送出できません（2行目）");
 }

@@ -42,7 +42,7 @@ TEST_F(TerminalFilesTest, AddsUpTheVoteLogsOfOneDay) {
 TEST_F(TerminalFilesTest, NumbersVoteLogsOnAndIndexesTheirDates) {
     oldLog(7, kRaceDay.date().addDays(-7), 1, 1);
     const std::vector<Bet> bets = {{0, 3, 1, 4, 0, 2}};
-    EXPECT_EQ(files.writeVoteLog(meetings, bets, kRaceDay, 998, 90), u"Lg-08.jra");
+    EXPECT_EQ(files.writeVoteLog(meetings, bets, {true}, kRaceDay, 998, 90), u"Lg-08.jra");
 
     const std::optional<FixedRecord> index =
         readRecord(dir.filePath(QStringLiteral("Lg-file.jra")), 2623);
@@ -55,7 +55,8 @@ TEST_F(TerminalFilesTest, NumbersVoteLogsOnAndIndexesTheirDates) {
 
 TEST_F(TerminalFilesTest, TheLogAfterNinetyNineIsZero) {
     oldLog(99, kRaceDay.date(), 1, 1);
-    EXPECT_EQ(files.writeVoteLog(meetings, {{0, 3, 1, 4, 0, 2}}, kRaceDay, 998, 90), u"Lg-00.jra");
+    EXPECT_EQ(files.writeVoteLog(meetings, {{0, 3, 1, 4, 0, 2}}, {true}, kRaceDay, 998, 90),
+              u"Lg-00.jra");
 }
 
 } // namespace

@@ -215,6 +215,34 @@ TEST_F(TerminalTest, AcceptedBetsAreLoggedAndShownInTheVoteResult) {
     EXPECT_EQ(entries(u"accepted").value(1).value(1), u"Lg-01.jra");
 }
 
+TEST_F(TerminalTest, ARefusingRaceAndAFaultShowInTheVoteLogAndTheJournal) {
+    start({QStringLiteral("fault accepted freeze 10"), QStringLiteral("race 5"),
+           QStringLiteral("refuse")});
+    std::vector<ScenarioFault::When> struck;
+    terminal->setFaultHandler([&](const ScenarioFault& fault) {
+        struck.push_back(fault.when);
+        EXPECT_TRUE(exists(QStringLiteral("Lg-00.jra"))); // the log is written first
+        EXPECT_FALSE(terminal->isOpen(WindowId::Message));
+    });
+    reachVoting();
+    typeAll(senderScripts({{1, 2, 5, QStringLiteral("馬連"), 5, 12, 3},
+                           {2, 0, 5, QStringLiteral("複勝"), 7, 0, 10, 8}},
+                          SendEnding::Submit));
+    elapse(kCommunicationMs);
+
+    EXPECT_EQ(struck, std::vector<ScenarioFault::When>{ScenarioFault::When::Accepted});
+    EXPECT_EQ(entries(u"fault").value(0), QStringLiteral("fault\tfreeze\t10").split(u'\t'));
+    // 阪神 race 5 refuses its bets: listed, not accepted, not charged.
+    EXPECT_EQ(entries(u"accepted").value(0),
+              QStringLiteral("accepted\tLg-00.jra\t2\t300").split(u'\t'));
+    EXPECT_EQ(terminal->purchasable(), 97);
+    const std::optional<FixedRecord> log =
+        readRecord(dir.filePath(QStringLiteral("Lg-00.jra")), 1009);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->text(22 + 17, 2), u"01");
+    EXPECT_EQ(log->text(41 + 17, 2), u"31");
+}
+
 TEST_F(TerminalTest, ASendingOverThePurchasableAmountIsRefusedWithoutAVoteResult) {
     start({QStringLiteral("purchasable 5")});
     reachVoting();

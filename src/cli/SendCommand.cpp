@@ -1,0 +1,218 @@
+// morv-cli send: a bet file sent through the terminal on the X11 desktop, as the window's 投票,
+// 強制投票 and 一括送出 send it, for users who buy from scripts. It never asks: bets that may
+// already be bought stay unsent unless told otherwise.
+#include "BetFileCli.h"
+#include "CliCommand.h"
+
+#include "app/Settings.h"
+#include "bets/BetList.h"
+#include "pat/MeetingInfo.h"
+#include "pat/PatDriver.h"
+#include "sending/BatchSender.h"
+#include "sending/KaimeBet.h"
+#include "sending/SendingCheck.h"
+#include "sending/SendingHost.h"
+#include "sending/SendingMessages.h"
+#include "sending/UnconfirmedBets.h"
+#include "X11WindowServices.h"
+
+#include <algorithm>
+#include <map>
+
+namespace morv::cli {
+namespace {
+
+const QString kSendUsage = QStringLiteral(
+    "send FILE --ini INI [--mode vote|forced|batch] [--test-mode] [--resend-unconfirmed]");
+const QString kNoDisplayMessage =
+    QStringLiteral("画面（X11 ディスプレイ）に接続できないため、ＰＡＴを操作できません");
+
+enum class SendCommandMode { Vote, Forced, Batch };
+
+struct SendArguments {
+    QString file;
+    QString ini;
+    SendCommandMode mode = SendCommandMode::Batch;
+    bool testMode = false;
+    bool resendUnconfirmed = false;
+    bool ok = true;
+};
+
+SendArguments parseArguments(const QStringList& args) {
+    static const std::map<QString, SendCommandMode> modes = {
+        {QStringLiteral("vote"), SendCommandMode::Vote},
+        {QStringLiteral("forced"), SendCommandMode::Forced},
+        {QStringLiteral("batch"), SendCommandMode::Batch}};
+    SendArguments parsed;
+    QStringList positional;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == u"--ini" && i + 1 < args.size()) {
+            parsed.ini = args[++i];
+        } else if (arg == u"--mode" && i + 1 < args.size()) {
+            const auto mode = modes.find(args[++i]);
+            parsed.ok = parsed.ok && mode != modes.end();
+            if (mode != modes.end())
+                parsed.mode = mode->second;
+        } else if (arg == u"--test-mode") {
+            parsed.testMode = true;
+        } else if (arg == u"--resend-unconfirmed") {
+            parsed.resendUnconfirmed = true;
+        } else if (arg.startsWith(u"--")) {
+            parsed.ok = false;
+        } else {
+            positional.append(arg);
+        }
+    }
+    parsed.ok = parsed.ok && positional.size() == 1 && !parsed.ini.isEmpty();
+    if (parsed.ok)
+        parsed.file = positional.front();
+    return parsed;
+}
+
+// Nobody is there to click or answer: the boxes go to stderr, questions are answered No.
+class ScriptHost final : public SendingHost {
+  public:
+    bool stopRequested() const override { return false; }
+    void clearStopRequest() override {}
+    bool ask(const QString& question) override {
+        note(question + QStringLiteral(" → いいえ"));
+        return false;
+    }
+    bool askDefaultNo(const QString& question) override { return ask(question); }
+    void tell(const QString& text) override { note(text); }
+};
+
+QString outcomeName(BetOutcome outcome) {
+    switch (outcome) {
+    case BetOutcome::Bought:
+        return QStringLiteral("bought");
+    case BetOutcome::Refused:
+        return QStringLiteral("refused");
+    case BetOutcome::Unconfirmed:
+        return QStringLiteral("unconfirmed");
+    case BetOutcome::TypedForUser:
+        return QStringLiteral("typed");
+    case BetOutcome::NotSendable:
+        return QStringLiteral("not sendable");
+    case BetOutcome::Kept:
+        break;
+    }
+    return QStringLiteral("kept");
+}
+
+void printOutcome(const QString& outcome, const BetRow& row) {
+    QStringList fields{outcome};
+    for (const QString& cell : row.cells)
+        fields.append(cell);
+    printRecord(fields);
+}
+
+// One line per bet: those that left the list or were refused by the terminal as the sendings
+// reported them, then every row left with what its mark says. Gives whether the command did
+// all it could: every sendable bet bought (in test mode: typed).
+bool printOutcomes(const SendingResult& result, const BetList& list, bool testMode) {
+    bool allDone = true;
+    std::vector<BetRow> refused;
+    for (const BetReport& report : result.reports) {
+        if (report.outcome == BetOutcome::Refused) {
+            refused.push_back(report.row);
+            continue;
+        }
+        if (report.outcome == BetOutcome::Kept || report.outcome == BetOutcome::Unconfirmed)
+            continue; // still in the list: printed below
+        printOutcome(outcomeName(report.outcome), report.row);
+    }
+    const QString refusedMark = QString::fromUtf16(kRefusedMark);
+    for (const BetRow& row : list.rows()) {
+        const QString& mark = row[ColCheck];
+        QString outcome = QStringLiteral("kept");
+        if (mark == kUnconfirmedMark) {
+            outcome = QStringLiteral("unconfirmed");
+        } else if (mark == refusedMark) {
+            const bool terminalRefused =
+                std::any_of(refused.begin(), refused.end(), [&](const BetRow& r) {
+                    return std::equal(r.cells.begin(), r.cells.begin() + ColCheck,
+                                      row.cells.begin());
+                });
+            outcome = terminalRefused ? QStringLiteral("refused") : QStringLiteral("not sendable");
+        }
+        if (outcome != u"not sendable")
+            allDone = allDone && testMode && outcome == u"kept";
+        printOutcome(outcome, row);
+    }
+    return allDone;
+}
+
+int send(const QStringList& args) {
+    const SendArguments parsed = parseArguments(args);
+    if (!parsed.ok)
+        return badUsage(kSendUsage);
+    Settings settings;
+    BetList list;
+    if (!loadSettingsFile(parsed.ini, settings) || !readBetFile(parsed.file, settings, list))
+        return Failure;
+    const SendingCheck check = CheckBeforeSending(settings, settings.PatDir, list);
+    if (!check.passed)
+        return fail(check.message);
+    std::unique_ptr<X11WindowServices> desktop = X11WindowServices::open();
+    if (!desktop)
+        return fail(kNoDisplayMessage);
+
+    UnconfirmedBets unconfirmed(unconfirmedBetsPath(parsed.ini));
+    QString problem;
+    if (!unconfirmed.load(QDate::currentDate(), &problem))
+        return fail(problem);
+    SystemClock clock;
+    const PatTestMode testMode{parsed.testMode, false};
+    PatDriver driver(settings, *desktop, clock, testMode, [](const QString& text) { note(text); });
+    MeetingTable meetings = ReadMeetingInfo(settings.PatDir);
+    if (meetings.meetings.empty()) {
+        // The terminal writes its meeting table at its log-in.
+        PatStartResult started = driver.StartPat(PatStartMode::Normal);
+        if (!started.ok())
+            return fail(started.message);
+        if (started.meetings)
+            meetings = std::move(*started.meetings);
+    }
+    ScriptHost host;
+    ResendUnconfirmed resend =
+        parsed.resendUnconfirmed ? ResendUnconfirmed::Yes : ResendUnconfirmed::No;
+    const SendingContext context{settings, driver,      meetings, list,           testMode,
+                                 host,     unconfirmed, resend,   settings.PatDir};
+
+    SendingResult result;
+    switch (parsed.mode) {
+    case SendCommandMode::Vote:
+        result = Bet_OutPut_Morv(context, SendMode::Vote);
+        break;
+    case SendCommandMode::Forced:
+        result = Bet_OutPut_Morv(context, SendMode::ForcedVote);
+        break;
+    case SendCommandMode::Batch:
+        result = SendBatch(context);
+        break;
+    }
+    const bool allDone = printOutcomes(result, list, parsed.testMode);
+    printRecord({QStringLiteral("total"), QString::number(result.count(BetOutcome::Bought)),
+                 QString::number(list.size())});
+    if (driver.IsPatRunning() && settings.PatEnd == 1)
+        driver.ClosePat();
+    return allDone && !result.failed ? Success : Failure;
+}
+
+const CommandRegistration sendCommand({
+    QStringLiteral("send"),
+    QStringLiteral(
+        "FILE --ini INI [--mode vote|forced|batch] [--test-mode] [--resend-unconfirmed]"),
+    QStringLiteral(
+        "Sends the bets of a bet file through the terminal on the X11 display, as 投票, 強制投票 "
+        "or 一括送出 (the default), and prints one line per bet: bought, refused, unconfirmed, "
+        "typed, kept or not sendable with its ten cells, then total (bought, rows left). Bets "
+        "that may already be bought are left unsent unless --resend-unconfirmed. Exit 0 only "
+        "when every sendable bet was bought (in test mode: typed)."),
+    send,
+});
+
+} // namespace
+} // namespace morv::cli

@@ -1,0 +1,29 @@
+#include "SendingMessages.h"
+
+namespace morv {
+
+QString unconfirmedBetsMessage(int count) {
+    return QStringLiteral("投票の結果を確かめられませんでした。%1件の買目はすでに購入されている"
+                          "おそれがあります。ＰＡＴの照会（投票履歴）で確かめてください。\n"
+                          "これらの買目は一覧に「？」で残り、確かめられるまで送出されません。")
+        .arg(count);
+}
+
+QString resendUnconfirmedQuestion(int count) {
+    return QStringLiteral("結果を確かめられなかった買目が%1件あります（一覧の「？」）。"
+                          "すでに購入されているおそれがあります。\n"
+                          "これらの買目をもう一度送出しますか")
+        .arg(count);
+}
+
+QString notBoughtBetsMessage(int count) {
+    return QStringLiteral("ＰＡＴが受け付けなかった買目が%1件あります（一覧の「×」）。"
+                          "これらは購入されていません")
+        .arg(count);
+}
+
+QString unconfirmedStoreProblemMessage(const QString& detail) {
+    return QStringLiteral("結果を確かめられなかった買目の記録を扱えません（%1）").arg(detail);
+}
+
+} // namespace morv

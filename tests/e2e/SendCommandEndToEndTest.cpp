@@ -1,0 +1,56 @@
+// morv-cli send buys from a script: the bet file goes through pat-sim on the private X server,
+// and every bet is reported with what became of it.
+#include "app/SettingsFile.h"
+#include "PatSimOnX.h"
+
+#include <QFile>
+#include <QProcess>
+
+using namespace morv;
+
+namespace {
+
+const QByteArray kScenario = "subscriber 12345678\npin 4321\ncommunication 300\n"
+                             "meeting 中山 5 8 today\nraces 12 16\nrace 5\nrefuse\n";
+
+class SendCommandTest : public test::PatSimOnX {
+  protected:
+    SendCommandTest() : PatSimOnX(kScenario) {}
+
+    // Runs the built morv-cli with the settings of the fixture; gives its stdout lines.
+    QStringList send(const QStringList& bets, int expectedExit) {
+        const QString ini = dir.filePath(QStringLiteral("Morv.ini"));
+        EXPECT_TRUE(SaveSettings(settings, ini).ok);
+        const QString betFile = dir.filePath(QStringLiteral("bets.bet"));
+        QFile file(betFile);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bets.join(u'\n').toUtf8() + '\n');
+        file.close();
+
+        QProcess cli;
+        cli.start(QStringLiteral(MORV_CLI_PATH),
+                  {QStringLiteral("send"), betFile, QStringLiteral("--ini"), ini});
+        EXPECT_TRUE(cli.waitForFinished(120000));
+        EXPECT_EQ(cli.exitCode(), expectedExit) << cli.readAllStandardError().toStdString();
+        return QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
+};
+
+} // namespace
+
+TEST_F(SendCommandTest, ReportsEveryBetAndFailsWhenOneWasNotBought) {
+    const QStringList lines =
+        send({QStringLiteral("中山 3R 単勝 4 100"), QStringLiteral("中山 11R 馬連 5-12 300"),
+              QStringLiteral("中山 5R 複勝 2 100"), QStringLiteral("中山 1R 単勝 17 100")},
+             1);
+
+    QStringList outcomes;
+    for (const QString& line : lines)
+        outcomes.append(line.section(u'\t', 0, 0) + u' ' + line.section(u'\t', 2, 2));
+    // The bets that left the list come first, then the rows it keeps.
+    EXPECT_EQ(outcomes, (QStringList{u"bought 3"_qs, u"bought 11"_qs, u"not sendable 1"_qs,
+                                     u"refused 5"_qs, u"total 1"_qs}))
+        << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.last(), u"total\t2\t1");
+    EXPECT_EQ(journal(QStringLiteral("accepted")).size(), 1);
+}
