@@ -110,6 +110,10 @@ int run(QApplication& app, const Options& options) {
                        QStringLiteral("scenario: ") + reading.error});
         return fail(reading.error);
     }
+    // A fault strikes once for the journal: a terminal started again after it goes on sound.
+    for (const QStringList& entry : readJournal(options.journal))
+        if (entry.value(0) == u"fault")
+            reading.scenario->fault.reset();
     Terminal terminal(std::move(*reading.scenario), options.folder, journal, clock);
     // A crash ends the process at once, its windows with it; a freeze handles no event for a
     // while, so keys typed meanwhile wait in the window system's queue.
