@@ -63,7 +63,7 @@ struct MeetingTable {
     qint64 bankBalance = 0; // in yen
     // Why the terminal's folder could not be listed ("PATH: no such folder"); empty when it
     // was. A folder that cannot be read is no folder without meeting days.
-    QString folderError;
+    QString folderError = {};
 };
 
 // Reads the meeting-information files of the terminal's folder anew; files that do not exist are
