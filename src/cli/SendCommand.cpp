@@ -3,6 +3,7 @@
 // already be bought stay unsent unless told otherwise.
 #include "BetFileCli.h"
 #include "CliCommand.h"
+#include "SendingArguments.h"
 
 #include "app/Settings.h"
 #include "bets/BetList.h"
@@ -17,7 +18,6 @@
 #include "X11WindowServices.h"
 
 #include <algorithm>
-#include <map>
 
 namespace morv::cli {
 namespace {
@@ -26,49 +26,6 @@ const QString kSendUsage = QStringLiteral(
     "send FILE --ini INI [--mode vote|forced|batch] [--test-mode] [--resend-unconfirmed]");
 const QString kNoDisplayMessage =
     QStringLiteral("画面（X11 ディスプレイ）に接続できないため、ＰＡＴを操作できません");
-
-enum class SendCommandMode { Vote, Forced, Batch };
-
-struct SendArguments {
-    QString file;
-    QString ini;
-    SendCommandMode mode = SendCommandMode::Batch;
-    bool testMode = false;
-    bool resendUnconfirmed = false;
-    bool ok = true;
-};
-
-SendArguments parseArguments(const QStringList& args) {
-    static const std::map<QString, SendCommandMode> modes = {
-        {QStringLiteral("vote"), SendCommandMode::Vote},
-        {QStringLiteral("forced"), SendCommandMode::Forced},
-        {QStringLiteral("batch"), SendCommandMode::Batch}};
-    SendArguments parsed;
-    QStringList positional;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"--ini" && i + 1 < args.size()) {
-            parsed.ini = args[++i];
-        } else if (arg == u"--mode" && i + 1 < args.size()) {
-            const auto mode = modes.find(args[++i]);
-            parsed.ok = parsed.ok && mode != modes.end();
-            if (mode != modes.end())
-                parsed.mode = mode->second;
-        } else if (arg == u"--test-mode") {
-            parsed.testMode = true;
-        } else if (arg == u"--resend-unconfirmed") {
-            parsed.resendUnconfirmed = true;
-        } else if (arg.startsWith(u"--")) {
-            parsed.ok = false;
-        } else {
-            positional.append(arg);
-        }
-    }
-    parsed.ok = parsed.ok && positional.size() == 1 && !parsed.ini.isEmpty();
-    if (parsed.ok)
-        parsed.file = positional.front();
-    return parsed;
-}
 
 // Nobody is there to click or answer: the boxes go to stderr, questions are answered No.
 class ScriptHost final : public SendingHost {
@@ -145,7 +102,9 @@ bool printOutcomes(const SendingResult& result, const BetList& list, bool testMo
 }
 
 int send(const QStringList& args) {
-    const SendArguments parsed = parseArguments(args);
+    const SendingArguments parsed = parseSendingArguments(
+        args,
+        {{QStringLiteral("batch"), QStringLiteral("vote"), QStringLiteral("forced")}, true, true});
     if (!parsed.ok)
         return badUsage(kSendUsage);
     Settings settings;
@@ -181,18 +140,11 @@ int send(const QStringList& args) {
     const SendingContext context{settings, driver,      meetings, list,           testMode,
                                  host,     unconfirmed, resend,   settings.PatDir};
 
-    SendingResult result;
-    switch (parsed.mode) {
-    case SendCommandMode::Vote:
-        result = Bet_OutPut_Morv(context, SendMode::Vote);
-        break;
-    case SendCommandMode::Forced:
-        result = Bet_OutPut_Morv(context, SendMode::ForcedVote);
-        break;
-    case SendCommandMode::Batch:
-        result = SendBatch(context);
-        break;
-    }
+    const SendingResult result =
+        parsed.mode == u"batch"
+            ? SendBatch(context)
+            : Bet_OutPut_Morv(context,
+                              parsed.mode == u"vote" ? SendMode::Vote : SendMode::ForcedVote);
     const bool allDone = printOutcomes(result, list, parsed.testMode);
     printRecord({QStringLiteral("total"), QString::number(result.count(BetOutcome::Bought)),
                  QString::number(list.size())});

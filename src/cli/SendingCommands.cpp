@@ -2,6 +2,7 @@
 // keystrokes one sending of it types into a scripted terminal.
 #include "BetFileCli.h"
 #include "CliCommand.h"
+#include "SendingArguments.h"
 
 #include "app/Settings.h"
 #include "bets/BetList.h"
@@ -20,41 +21,8 @@ namespace {
 const QString kCheckUsage = QStringLiteral("check FILE --ini INI");
 const QString kKeysUsage = QStringLiteral("keys FILE --ini INI [--mode 0|1] [--test-mode]");
 
-struct SendingArguments {
-    QString file;
-    QString ini;
-    SendMode mode = SendMode::ForcedVote;
-    bool testMode = false;
-    bool ok = true;
-};
-
-SendingArguments parseArguments(const QStringList& args, bool sendingOptions) {
-    SendingArguments parsed;
-    QStringList positional;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"--ini" && i + 1 < args.size()) {
-            parsed.ini = args[++i];
-        } else if (sendingOptions && arg == u"--mode" && i + 1 < args.size()) {
-            const QString mode = args[++i];
-            parsed.ok = parsed.ok && (mode == u"0" || mode == u"1");
-            parsed.mode = mode == u"0" ? SendMode::Vote : SendMode::ForcedVote;
-        } else if (sendingOptions && arg == u"--test-mode") {
-            parsed.testMode = true;
-        } else if (arg.startsWith(u"--")) {
-            parsed.ok = false;
-        } else {
-            positional.append(arg);
-        }
-    }
-    parsed.ok = parsed.ok && positional.size() == 1 && !parsed.ini.isEmpty();
-    if (parsed.ok)
-        parsed.file = positional.front();
-    return parsed;
-}
-
 int check(const QStringList& args) {
-    const SendingArguments parsed = parseArguments(args, false);
+    const SendingArguments parsed = parseSendingArguments(args, {});
     if (!parsed.ok)
         return badUsage(kCheckUsage);
     Settings settings;
@@ -112,7 +80,8 @@ class Transcript final : public SendingHost {
 };
 
 int keys(const QStringList& args) {
-    const SendingArguments parsed = parseArguments(args, true);
+    const SendingArguments parsed =
+        parseSendingArguments(args, {{QStringLiteral("1"), QStringLiteral("0")}, true, false});
     if (!parsed.ok)
         return badUsage(kKeysUsage);
     Settings settings;
@@ -134,7 +103,7 @@ int keys(const QStringList& args) {
     const SendingResult result =
         Bet_OutPut_Morv({settings, driver, meetings, list, testMode, transcript, unconfirmed,
                          resend, settings.PatDir, true},
-                        parsed.mode);
+                        parsed.mode == u"0" ? SendMode::Vote : SendMode::ForcedVote);
     transcript.flush();
     printBetRows(list);
     return result.failed ? fail(result.message) : Success;

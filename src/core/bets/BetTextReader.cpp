@@ -1,6 +1,7 @@
 #include "BetTextReader.h"
 
 #include "AcceptedWords.h"
+#include "app/AmountText.h"
 #include "app/TextValue.h"
 #include "app/Width.h"
 #include "BetKinds.h"
@@ -136,8 +137,9 @@ void BetTextReader::readWord(QStringView word, qsizetype restFrom, qsizetype las
 }
 
 void BetTextReader::storeBets(const LineWords& line, BetRecordStore& store) const {
+    // The amount is read as every amount cell is, so the row carries one the sender types as is.
     if (m_venue.isEmpty() || m_race.isEmpty() || m_type.isEmpty() || line.horses.isEmpty() ||
-        numericValue(line.amount) < 100)
+        amountYen(line.amount) < 100)
         return;
     BetRecord base{.venue = m_venue,
                    .race = m_race.chopped(1),

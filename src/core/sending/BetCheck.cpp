@@ -1,11 +1,11 @@
 #include "BetCheck.h"
 
+#include "app/AmountText.h"
 #include "app/TextValue.h"
 #include "app/Vocabulary.h"
 #include "bets/BetList.h"
 #include "pat/MeetingInfo.h"
 
-#include <cmath>
 #include <QStringList>
 
 namespace morv {
@@ -44,8 +44,8 @@ bool numbersFit(int type, int a, int b) {
 
 // The terminal takes amounts in units of 100 yen: any other amount would be typed as another.
 bool isWholeHundreds(const QString& amount) {
-    const double yen = numericValue(amount);
-    return yen >= 100 && yen <= kMostBetYen && std::fmod(yen, 100) == 0;
+    const qint64 yen = amountYen(amount);
+    return yen >= 100 && yen <= kMostBetYen && yen % 100 == 0;
 }
 
 bool isBuyable(const QString& status) {

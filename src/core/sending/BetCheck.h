@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // The check of the bet list against the meeting table: every row is marked "○" (it can be sent)
 // or "×" (it cannot), and a passed row gets the meeting's display name, the race's runner count
@@ -20,7 +21,7 @@ inline const QString kNoSameFrameNotice = QStringLiteral("○○");
 int BetMeetingIndex(const MeetingTable& meetings, const QString& meetingText);
 
 // The largest amount of one bet: six digits of whole hundreds.
-inline constexpr double kMostBetYen = 999900;
+inline constexpr qint64 kMostBetYen = 999900;
 
 // Checks every row in list order. A row already marked "×" keeps its mark and its cells. An
 // amount that is not a whole number of hundreds (100 .. 999,900 yen) is refused.

@@ -1,5 +1,6 @@
 #include "SendingBets.h"
 
+#include "app/AmountText.h"
 #include "app/TextValue.h"
 #include "app/Vocabulary.h"
 #include "BetCheck.h"
@@ -37,7 +38,7 @@ SendingBets CollectSendingBets(const BetList& list, const MeetingTable& meetings
         bet.type = BetTypeNumber(row[ColType]);
         bet.first = integerOf(row[ColFirst]);
         bet.second = integerOf(row[ColSecond]);
-        bet.amountYen = toInt32(numericValue(row[ColAmount]));
+        bet.amountYen = amountYen(row[ColAmount]);
         bet.units = int(bet.amountYen / 100);
         bet.runners = integerOf(row[ColRunners]);
         bet.sameFrameNotices = row[ColSameFrame].isEmpty() ? kNoSameFrameNotice : row[ColSameFrame];

@@ -164,8 +164,9 @@ TEST_F(BetCheckTest, AnAmountTheTerminalWouldTypeAsAnotherIsRefusedWithItsReason
     const struct {
         const char* amount;
         QString mark;
-    } cases[] = {{"100", kPassed}, {"1200", kPassed}, {"999900", kPassed},  {"150", kRefused},
-                 {"50", kRefused}, {"0", kRefused},   {"1000000", kRefused}};
+    } cases[] = {{"100", kPassed},   {"1200", kPassed},     {"999900", kPassed},
+                 {"1,000", kPassed}, {"150", kRefused},     {"50", kRefused},
+                 {"0", kRefused},    {"1000000", kRefused}, {"1,0000", kRefused}};
     for (const auto& c : cases)
         list.AddBetRow(u"東京"_qs, u"11"_qs, kTansho, u"1"_qs, {}, QString::fromLatin1(c.amount));
 
@@ -174,7 +175,7 @@ TEST_F(BetCheckTest, AnAmountTheTerminalWouldTypeAsAnotherIsRefusedWithItsReason
     for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i)
         EXPECT_EQ(markOf(i), cases[i].mark) << cases[i].amount;
     EXPECT_EQ(AmountRefusalNote(list),
-              u"金額が100円単位でない買目は送出できません（4, 5, 6, 7行目）"_qs);
+              u"金額が100円単位でない買目は送出できません（5, 6, 7, 8, 9行目）"_qs);
 }
 
 } // namespace
