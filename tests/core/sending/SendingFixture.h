@@ -118,6 +118,13 @@ class SendingFixture : public ::testing::Test {
         const qsizetype guide = lastIndexOfWindow(kPatVenueGuideTitle);
         return guide < 0 ? keys : keys.mid(guide + 1);
     }
+    // One column of every row, top to bottom.
+    QStringList column(BetColumn column) const {
+        QStringList texts;
+        for (const BetRow& row : list.rows())
+            texts.append(row[column]);
+        return texts;
+    }
     QStringList cells(qsizetype row) const {
         const BetRow& r = list.row(row);
         return QStringList(r.cells.begin(), r.cells.end());

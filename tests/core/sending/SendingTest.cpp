@@ -25,13 +25,8 @@ class SendingTest : public SendingFixture {
 
     qsizetype count(const QString& keys) const { return sentKeys().count(keys); }
 
-    // The meetings and races of the rows, which tell which bets are still listed.
-    QStringList races() const {
-        QStringList texts;
-        for (const BetRow& row : list.rows())
-            texts.append(row[ColRace]);
-        return texts;
-    }
+    // The races of the rows, which tell which bets are still listed.
+    QStringList races() const { return column(ColRace); }
 };
 
 TEST_F(SendingTest, FiftyBetsAreSentAndTheRestStayWithTheirCells) {

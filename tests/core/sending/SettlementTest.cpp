@@ -43,12 +43,7 @@ class SettlementTest : public SendingFixture {
                  {u"東京８日"_qs, 11, Tansho, 3, 0, kWin}}};
     }
 
-    QStringList marks() const {
-        QStringList texts;
-        for (const BetRow& row : list.rows())
-            texts.append(row[ColCheck]);
-        return texts;
-    }
+    QStringList marks() const { return column(ColCheck); }
 };
 
 TEST_F(SettlementTest, TheLogsWrittenSinceTheSubmissionTellWhatWasBought) {
