@@ -9,6 +9,7 @@
 #include "bets/BetList.h"
 #include "pat/MeetingInfo.h"
 #include "pat/PatDriver.h"
+#include "pat/PatDriverMessages.h"
 #include "sending/BatchSender.h"
 #include "sending/KaimeBet.h"
 #include "sending/SendingCheck.h"
@@ -24,8 +25,6 @@ namespace {
 
 const QString kSendUsage = QStringLiteral(
     "send FILE --ini INI [--mode vote|forced|batch] [--test-mode] [--resend-unconfirmed]");
-const QString kNoDisplayMessage =
-    QStringLiteral("画面（X11 ディスプレイ）に接続できないため、ＰＡＴを操作できません");
 
 // Nobody is there to click or answer: the boxes go to stderr, questions are answered No.
 class ScriptHost final : public SendingHost {
@@ -83,20 +82,20 @@ bool printOutcomes(const SendingResult& result, const BetList& list, bool testMo
     const QString refusedMark = QString::fromUtf16(kRefusedMark);
     for (const BetRow& row : list.rows()) {
         const QString& mark = row[ColCheck];
-        QString outcome = QStringLiteral("kept");
+        BetOutcome outcome = BetOutcome::Kept;
         if (mark == kUnconfirmedMark) {
-            outcome = QStringLiteral("unconfirmed");
+            outcome = BetOutcome::Unconfirmed;
         } else if (mark == refusedMark) {
             const bool terminalRefused =
                 std::any_of(refused.begin(), refused.end(), [&](const BetRow& r) {
                     return std::equal(r.cells.begin(), r.cells.begin() + ColCheck,
                                       row.cells.begin());
                 });
-            outcome = terminalRefused ? QStringLiteral("refused") : QStringLiteral("not sendable");
+            outcome = terminalRefused ? BetOutcome::Refused : BetOutcome::NotSendable;
         }
-        if (outcome != u"not sendable")
-            allDone = allDone && testMode && outcome == u"kept";
-        printOutcome(outcome, row);
+        if (outcome != BetOutcome::NotSendable)
+            allDone = allDone && testMode && outcome == BetOutcome::Kept;
+        printOutcome(outcomeName(outcome), row);
     }
     return allDone;
 }
@@ -116,7 +115,7 @@ int send(const QStringList& args) {
         return fail(check.message);
     std::unique_ptr<X11WindowServices> desktop = X11WindowServices::open();
     if (!desktop)
-        return fail(kNoDisplayMessage);
+        return fail(kNoDesktopMessage);
 
     UnconfirmedBets unconfirmed(unconfirmedBetsPath(parsed.ini));
     QString problem;

@@ -5,6 +5,10 @@
 // The texts the terminal driver shows.
 namespace morv {
 
+// Told instead of driving the terminal when there is no desktop whose windows can be driven.
+inline const QString kNoDesktopMessage =
+    QStringLiteral("画面（X11 ディスプレイ）に接続できないため、ＰＡＴを操作できません");
+
 // Quitting the terminal was refused because it talks to the centre.
 inline const QString kPatCommunicatingMessage =
     QStringLiteral("通信中ですPATを手動で終了してください");

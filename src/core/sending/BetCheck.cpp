@@ -19,10 +19,6 @@ const QString kStatusSeven = QStringLiteral("7");
 constexpr int kNineRunners = 9;
 constexpr int kOneHorseInFrameEight = 2;
 
-int integerOf(const QString& text) {
-    return toInt16(numericValue(text));
-}
-
 bool isWithin(int number, int lowest, int highest) {
     return number >= lowest && number <= highest;
 }
@@ -60,8 +56,8 @@ bool isHorsePairType(int type) {
 void checkRace(BetList& list, qsizetype index, const MeetingRace& race, QString& mark) {
     const BetRow& row = list.row(index);
     int type = BetTypeNumber(row[ColType]);
-    int a = integerOf(row[ColFirst]);
-    int b = integerOf(row[ColSecond]);
+    int a = BetCellNumber(row[ColFirst]);
+    int b = BetCellNumber(row[ColSecond]);
 
     if (race.runners == kNineRunners && race.frameKind == kOneHorseInFrameEight &&
         isHorsePairType(type)) {
@@ -133,6 +129,10 @@ QString AmountRefusalNote(const BetList& list) {
         .arg(rows.join(QStringLiteral(", ")));
 }
 
+int BetCellNumber(const QString& cell) {
+    return toInt16(numericValue(cell));
+}
+
 int BetMeetingIndex(const MeetingTable& meetings, const QString& meetingText) {
     int found = -1;
     for (int i = 0; i < int(meetings.meetings.size()); ++i) {
@@ -151,14 +151,14 @@ void Bet_Check(BetList& list, const MeetingTable& meetings) {
         const int meetingIndex = BetMeetingIndex(meetings, row[ColMeeting]);
         if (meetingIndex < 0)
             mark = kRefused;
-        if (!numbersFit(BetTypeNumber(row[ColType]), integerOf(row[ColFirst]),
-                        integerOf(row[ColSecond])))
+        if (!numbersFit(BetTypeNumber(row[ColType]), BetCellNumber(row[ColFirst]),
+                        BetCellNumber(row[ColSecond])))
             mark = kRefused;
         if (!isWholeHundreds(row[ColAmount]))
             mark = kRefused;
         if (mark != kRefused) {
             const MeetingInfo& meeting = meetings.meetings.at(std::size_t(meetingIndex));
-            const int race = integerOf(row[ColRace]);
+            const int race = BetCellNumber(row[ColRace]);
             if (race <= meeting.closedRaces || race > kRacesPerMeeting)
                 mark = kRefused;
             if (isWithin(race, 1, kRacesPerMeeting))

@@ -15,6 +15,9 @@ inline const QString kSendableMark = QStringLiteral("○");
 // Both frames of a bracket bet without a scratched horse: what an empty same-frame cell means.
 inline const QString kNoSameFrameNotice = QStringLiteral("○○");
 
+// A number cell (race, horse, frame, runners) as the check and the sending read it.
+int BetCellNumber(const QString& cell);
+
 // The index of the meeting a row's meeting text names: the last entry whose display name equals
 // it or, for a text of two characters (a venue alone), the last same-day entry whose name begins
 // with it. -1 when none does.

@@ -1,6 +1,5 @@
 #include "ListCheck.h"
 
-#include "app/TextValue.h"
 #include "app/Vocabulary.h"
 #include "BetCheck.h"
 #include "bets/BetList.h"
@@ -13,13 +12,15 @@
 namespace morv {
 namespace {
 
-int integerOf(const QString& text) {
-    return toInt16(numericValue(text));
-}
-
-bool holdsRow(const UnconfirmedBets& unconfirmed, const BetRow& row) {
-    return unconfirmed.holds(row[ColMeeting], integerOf(row[ColRace]), BetTypeNumber(row[ColType]),
-                             integerOf(row[ColFirst]), integerOf(row[ColSecond]));
+// The bet a checked row names (its meeting is the display name the check wrote).
+UnconfirmedBet betOfRow(const BetRow& row) {
+    UnconfirmedBet bet;
+    bet.meeting = row[ColMeeting];
+    bet.race = BetCellNumber(row[ColRace]);
+    bet.type = BetTypeNumber(row[ColType]);
+    bet.first = BetCellNumber(row[ColFirst]);
+    bet.second = BetCellNumber(row[ColSecond]);
+    return bet;
 }
 
 // The row that a settled bet names: one marked "？" before the check if there is one.
@@ -28,7 +29,7 @@ std::optional<qsizetype> rowOf(const BetList& list, const UnconfirmedBet& bet,
                                const std::vector<bool>& taken) {
     std::optional<qsizetype> found;
     for (qsizetype i = 0; i < list.size(); ++i) {
-        if (taken[std::size_t(i)] || !RowNamesBet(list.row(i), bet))
+        if (taken[std::size_t(i)] || !bet.isSameBetAs(betOfRow(list.row(i))))
             continue;
         if (wasUnconfirmed[std::size_t(i)])
             return i;
@@ -40,24 +41,11 @@ std::optional<qsizetype> rowOf(const BetList& list, const UnconfirmedBet& bet,
 
 } // namespace
 
-bool RowNamesBet(const BetRow& row, const UnconfirmedBet& bet) {
-    return bet.names(row[ColMeeting], integerOf(row[ColRace]), BetTypeNumber(row[ColType]),
-                     integerOf(row[ColFirst]), integerOf(row[ColSecond]));
-}
-
 std::vector<UnconfirmedBet> UnconfirmedRowBets(const BetList& list) {
     std::vector<UnconfirmedBet> bets;
-    for (const BetRow& row : list.rows()) {
-        if (row[ColCheck] != kUnconfirmedMark)
-            continue;
-        UnconfirmedBet bet;
-        bet.meeting = row[ColMeeting];
-        bet.race = integerOf(row[ColRace]);
-        bet.type = BetTypeNumber(row[ColType]);
-        bet.first = integerOf(row[ColFirst]);
-        bet.second = integerOf(row[ColSecond]);
-        bets.push_back(bet);
-    }
+    for (const BetRow& row : list.rows())
+        if (row[ColCheck] == kUnconfirmedMark)
+            bets.push_back(betOfRow(row));
     return bets;
 }
 
@@ -105,7 +93,7 @@ ListCheckResult CheckBetList(BetList& list, const MeetingTable& meetings,
     }
 
     for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list.row(i)[ColCheck] == kSendableMark && holdsRow(unconfirmed, list.row(i)))
+        if (list.row(i)[ColCheck] == kSendableMark && unconfirmed.holds(betOfRow(list.row(i))))
             list.setCell(i, ColCheck, kUnconfirmedMark);
     }
     return result;

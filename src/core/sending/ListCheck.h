@@ -24,9 +24,6 @@ struct ListCheckResult {
 ListCheckResult CheckBetList(BetList& list, const MeetingTable& meetings,
                              UnconfirmedBets& unconfirmed, const QString& voteLogFolder);
 
-// Whether a checked row names `bet`.
-bool RowNamesBet(const BetRow& row, const UnconfirmedBet& bet);
-
 // The bets the rows marked "？" name.
 std::vector<UnconfirmedBet> UnconfirmedRowBets(const BetList& list);
 

@@ -1,10 +1,10 @@
 #include "PurchaseSettlement.h"
 
+#include "app/RegularFile.h"
 #include "pat/VoteLog.h"
 
 #include <algorithm>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 
 namespace morv {
@@ -14,10 +14,8 @@ namespace {
 constexpr qint64 kMostVoteLogBytes = 64 * 1024;
 
 QByteArray fingerprint(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.read(kMostVoteLogBytes), QCryptographicHash::Sha1);
+    return QCryptographicHash::hash(readRegularFile(path, kMostVoteLogBytes).bytes,
+                                    QCryptographicHash::Sha1);
 }
 
 QString nameOf(const QString& path) {

@@ -1,21 +1,12 @@
 #include "SendingBets.h"
 
 #include "app/AmountText.h"
-#include "app/TextValue.h"
 #include "app/Vocabulary.h"
 #include "BetCheck.h"
 #include "bets/BetList.h"
 #include "pat/MeetingInfo.h"
 
 namespace morv {
-namespace {
-
-int integerOf(const QString& text) {
-    return toInt16(numericValue(text));
-}
-
-} // namespace
-
 SendingBets CollectSendingBets(const BetList& list, const MeetingTable& meetings) {
     SendingBets sending;
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -34,13 +25,13 @@ SendingBets CollectSendingBets(const BetList& list, const MeetingTable& meetings
         const MeetingInfo& info = meetings.meetings.at(std::size_t(meeting));
         bet.closedRaces = info.closedRaces;
         bet.venue = info.venueHex.toInt(nullptr, 16);
-        bet.race = integerOf(row[ColRace]);
+        bet.race = BetCellNumber(row[ColRace]);
         bet.type = BetTypeNumber(row[ColType]);
-        bet.first = integerOf(row[ColFirst]);
-        bet.second = integerOf(row[ColSecond]);
+        bet.first = BetCellNumber(row[ColFirst]);
+        bet.second = BetCellNumber(row[ColSecond]);
         bet.amountYen = amountYen(row[ColAmount]);
         bet.units = int(bet.amountYen / 100);
-        bet.runners = integerOf(row[ColRunners]);
+        bet.runners = BetCellNumber(row[ColRunners]);
         bet.sameFrameNotices = row[ColSameFrame].isEmpty() ? kNoSameFrameNotice : row[ColSameFrame];
         sending.totalYen += bet.amountYen;
         sending.bets.push_back(bet);

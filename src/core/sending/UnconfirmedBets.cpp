@@ -1,5 +1,7 @@
 #include "UnconfirmedBets.h"
 
+#include "app/RegularFile.h"
+
 #include <algorithm>
 #include <QFile>
 #include <QJsonArray>
@@ -53,26 +55,24 @@ UnconfirmedSubmission submissionFromJson(const QJsonObject& o) {
     return submission;
 }
 
-bool isSameBet(const UnconfirmedBet& a, const UnconfirmedBet& b) {
-    return a.names(b.meeting, b.race, b.type, b.first, b.second);
-}
-
 } // namespace
 
 UnconfirmedBets::UnconfirmedBets(QString path) : m_path(std::move(path)) {}
 
 bool UnconfirmedBets::load(const QDate& today, QString* error) {
     m_submissions.clear();
-    if (m_path.isEmpty() || !QFile::exists(m_path))
+    if (m_path.isEmpty())
         return true;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const RegularFileRead read = readRegularFile(m_path, kMostFileBytes);
+    if (!read.exists)
+        return true;
+    if (!read.ok()) {
         if (error)
-            *error = QStringLiteral("%1 を読めません: %2").arg(m_path, file.errorString());
+            *error = read.error;
         return false;
     }
     QJsonParseError parse;
-    const QJsonDocument document = QJsonDocument::fromJson(file.read(kMostFileBytes), &parse);
+    const QJsonDocument document = QJsonDocument::fromJson(read.bytes, &parse);
     if (parse.error != QJsonParseError::NoError || !document.isArray()) {
         if (error)
             *error = QStringLiteral("%1 が壊れています: %2").arg(m_path, parse.errorString());
@@ -86,11 +86,10 @@ bool UnconfirmedBets::load(const QDate& today, QString* error) {
     return true;
 }
 
-bool UnconfirmedBets::holds(const QString& meeting, int race, int type, int first,
-                            int second) const {
+bool UnconfirmedBets::holds(const UnconfirmedBet& bet) const {
     for (const UnconfirmedSubmission& submission : m_submissions)
-        for (const UnconfirmedBet& bet : submission.bets)
-            if (bet.names(meeting, race, type, first, second))
+        for (const UnconfirmedBet& kept : submission.bets)
+            if (kept.isSameBetAs(bet))
                 return true;
     return false;
 }
@@ -127,7 +126,7 @@ bool UnconfirmedBets::release(const std::vector<UnconfirmedBet>& named, QString*
     for (UnconfirmedSubmission& submission : m_submissions) {
         std::erase_if(submission.bets, [&](const UnconfirmedBet& bet) {
             return std::any_of(named.begin(), named.end(),
-                               [&](const UnconfirmedBet& n) { return isSameBet(bet, n); });
+                               [&](const UnconfirmedBet& n) { return bet.isSameBetAs(n); });
         });
     }
     std::erase_if(m_submissions, [](const UnconfirmedSubmission& s) { return s.bets.empty(); });

@@ -21,12 +21,11 @@ struct UnconfirmedBet {
     int second = 0;
     PurchaseKey key;
 
-    // Whether a checked row with these cells names this bet; the amount does not matter, so a
-    // bet is not bought twice under another amount.
-    bool names(const QString& rowMeeting, int rowRace, int rowType, int rowFirst,
-               int rowSecond) const {
-        return meeting == rowMeeting && race == rowRace && type == rowType && first == rowFirst &&
-               second == rowSecond;
+    // Whether both name the same bet; the amount does not matter, so a bet is not bought twice
+    // under another amount.
+    bool isSameBetAs(const UnconfirmedBet& other) const {
+        return meeting == other.meeting && race == other.race && type == other.type &&
+               first == other.first && second == other.second;
     }
 };
 
@@ -54,8 +53,8 @@ class UnconfirmedBets {
 
     bool isEmpty() const { return m_submissions.empty(); }
     const std::vector<UnconfirmedSubmission>& submissions() const { return m_submissions; }
-    // Whether a checked row names one of the bets.
-    bool holds(const QString& meeting, int race, int type, int first, int second) const;
+    // Whether one of the bets is the same bet as `bet`.
+    bool holds(const UnconfirmedBet& bet) const;
 
     // Each change is saved at once; false with `error` when the file could not be written (the
     // bets are still kept for this run).

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "pat/PatDriver.h"
+#include "pat/PatDriverMessages.h"
 #include "UserPrompt.h"
 
 #include <memory>
 #include <QString>
 
 namespace morv::gui {
-
-// Told instead of driving the terminal when there is no desktop whose windows can be driven.
-inline const QString kNoDesktopMessage =
-    QStringLiteral("画面（X11 ディスプレイ）に接続できないため、ＰＡＴを操作できません");
 
 // The terminal driver for the whole run, with the test-mode flags it reads. Without window
 // services there is no driver, and every command that drives the terminal says so instead.
