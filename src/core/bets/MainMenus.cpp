@@ -1,7 +1,5 @@
 #include "MainMenus.h"
 
-#include "app/Width.h"
-
 namespace morv {
 namespace {
 
@@ -73,9 +71,10 @@ std::vector<MainMenu> buildMenus() {
     };
 }
 
-CommandButton button(const char16_t* caption, MainCommand command) {
-    const QString text = QString::fromUtf16(caption);
-    return {text, width::widen(text), command};
+// The tooltips are written out rather than widened here: widening katakana needs the full width
+// rules, which are too slow to load at every start for one tooltip.
+CommandButton button(const char16_t* caption, const char16_t* toolTip, MainCommand command) {
+    return {QString::fromUtf16(caption), QString::fromUtf16(toolTip), command};
 }
 
 } // namespace
@@ -92,14 +91,14 @@ const MainMenu& mainMenu(MainMenuId id) {
 
 const std::array<CommandButton, kCommandButtonCount>& commandButtons() {
     static const std::array<CommandButton, kCommandButtonCount> buttons{{
-        button(u"平均投資", C::EvenStake),
-        button(u"平均払戻", C::EvenPayout),
-        button(u"ｵｯｽﾞﾋﾞｭｱ", C::OddsViewer),
-        button(u"NoteBet", C::NoteBet),
-        button(u"一括送出", C::SendBatch),
-        button(u"BET読込", C::OpenBetFile),
-        button(u"確認", C::BetCheck),
-        button(u"終了", C::Exit),
+        button(u"平均投資", u"平均投資", C::EvenStake),
+        button(u"平均払戻", u"平均払戻", C::EvenPayout),
+        button(u"ｵｯｽﾞﾋﾞｭｱ", u"オッズビュア", C::OddsViewer),
+        button(u"NoteBet", u"ＮｏｔｅＢｅｔ", C::NoteBet),
+        button(u"一括送出", u"一括送出", C::SendBatch),
+        button(u"BET読込", u"ＢＥＴ読込", C::OpenBetFile),
+        button(u"確認", u"確認", C::BetCheck),
+        button(u"終了", u"終了", C::Exit),
     }};
     return buttons;
 }

@@ -1,4 +1,5 @@
 #include "bets/MainMenus.h"
+#include "app/Width.h"
 #include "bets/MainControlRules.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,8 @@ TEST(MainMenus, ButtonTooltipsAreTheCaptionsInFullWidth) {
         captions.append(b.caption);
     EXPECT_EQ(captions.join(u'|'),
               QStringLiteral("平均投資|平均払戻|ｵｯｽﾞﾋﾞｭｱ|NoteBet|一括送出|BET読込|確認|終了"));
+    for (const CommandButton& b : buttons)
+        EXPECT_EQ(b.toolTip, width::widen(b.caption)) << b.caption.toStdString();
     EXPECT_EQ(buttons[2].toolTip, QStringLiteral("オッズビュア"));
     EXPECT_EQ(buttons[3].toolTip, QStringLiteral("ＮｏｔｅＢｅｔ"));
     EXPECT_EQ(buttons[5].toolTip, QStringLiteral("ＢＥＴ読込"));
