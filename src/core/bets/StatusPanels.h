@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Alignment.h"
+#include "app/StatusPanel.h"
 
 #include <QDate>
 #include <QString>
@@ -8,14 +8,6 @@
 #include <vector>
 
 namespace morv {
-
-// One panel of the main window's status bar.
-struct StatusPanel {
-    QString text;
-    int widthTwips = 0; // 0 for the first panel, which takes the width the others leave
-    HAlign align = HAlign::Centre;
-    bool raised = false;
-};
 
 // The status bar texts that change while the program runs.
 struct StatusTexts {
