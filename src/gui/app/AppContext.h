@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/NoteBetText.h"
 #include "app/CurrentFolders.h"
 #include "app/FileLookup.h"
 #include "app/Settings.h"
@@ -15,6 +16,8 @@ struct AppContext {
     Settings settings;
     CurrentFolders currentFolders;
     MeetingTable meetingTable;
+    // The NoteBet text, into which the odds views copy bet lines.
+    NoteBetText noteBet;
     // The settings file could not be read at start: the run goes on with the defaults and the
     // file is not written at exit, so that nothing of it is lost.
     bool keepSettingsFile = false;

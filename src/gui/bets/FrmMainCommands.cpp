@@ -1,6 +1,7 @@
 // The commands of the menus and buttons that work on the bet list and on files, the links, the
 // help and the version panel.
 #include "FrmMain.h"
+#include "views/FrmOdds.h"
 
 #include "accounts/VersionInfo.h"
 #include "app/AppContext.h"
@@ -76,6 +77,9 @@ void FrmMain::runCommand(MainCommand command) {
         return loadOdds();
     case C::Paddock:
         return showPaddock();
+    case C::OddsViewer:
+        FrmOdds::open(m_context, this);
+        return;
     case C::InitialSettings:
     case C::WarsSettings:
         return showSettingsDialog(command);

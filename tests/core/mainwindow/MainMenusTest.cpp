@@ -105,8 +105,7 @@ TEST(MainControlRules, WhileSendingOnlyTheTestModeLinksHelpAndVersionStay) {
 }
 
 TEST(MainControlRules, ACommandNotYetBuiltStaysDisabled) {
-    for (MainCommand c : {MainCommand::OddsViewer, MainCommand::NoteBet, MainCommand::News,
-                          MainCommand::Calendar}) {
+    for (MainCommand c : {MainCommand::NoteBet, MainCommand::News, MainCommand::Calendar}) {
         EXPECT_FALSE(isCommandAvailable(c));
         EXPECT_FALSE(isCommandEnabled(c, {true, false}));
     }

@@ -45,10 +45,10 @@ TEST_F(MainWindowTest, WindowsNotYetBuiltShowTheirCaptionsDisabled) {
     window->readBetFile(betFile(QStringLiteral("a.bet"), kDemoLines));
     EXPECT_EQ(button(2)->text(), u"ｵｯｽﾞﾋﾞｭｱ");
     EXPECT_EQ(button(2)->toolTip(), u"オッズビュア");
-    EXPECT_FALSE(button(2)->isEnabled());
+    EXPECT_TRUE(button(2)->isEnabled());
+    EXPECT_TRUE(action(MainCommand::OddsViewer)->isEnabled());
     EXPECT_FALSE(button(3)->isEnabled());
-    for (MainCommand c :
-         {MainCommand::OddsViewer, MainCommand::NoteBet, MainCommand::News, MainCommand::Calendar})
+    for (MainCommand c : {MainCommand::NoteBet, MainCommand::News, MainCommand::Calendar})
         EXPECT_FALSE(action(c)->isEnabled());
     EXPECT_EQ(action(MainCommand::Calendar)->text(), u"Jraｶﾚﾝﾀﾞｰ");
     EXPECT_TRUE(action(MainCommand::Paddock)->isEnabled());

@@ -1,0 +1,278 @@
+#include "FrmOdds.h"
+
+#include "accounts/RaceVotePanel.h"
+#include "app/AppContext.h"
+#include "app/Twips.h"
+#include "app/Width.h"
+#include "GridView.h"
+#include "PanelStatusBar.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace morv::gui {
+namespace {
+
+QPointer<FrmOdds> theWindow;
+
+int screenWidthTwips(const QWidget* widget) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? pixelsToTwips(screen->geometry().width(), widget) : 0;
+}
+
+} // namespace
+
+FrmOdds* FrmOdds::open(AppContext& context, QWidget* parent) {
+    if (!theWindow) {
+        theWindow = new FrmOdds(context, parent);
+        theWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    theWindow->show();
+    theWindow->raise();
+    theWindow->activateWindow();
+    return theWindow;
+}
+
+FrmOdds::FrmOdds(AppContext& context, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), m_context(context), m_model(context.settings, 0) {
+    setObjectName(QStringLiteral("frmOdds"));
+    m_model = OddsWindow(context.settings, screenWidthTwips(this));
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(buildTopRow());
+    auto* grids = new QHBoxLayout;
+    m_raceGrid = new GridView(central);
+    m_raceGrid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_sidePanel = new GridView(central);
+    m_sidePanel->setObjectName(QStringLiteral("MSFlexGrid2"));
+    int raceWidth = 0;
+    for (int c = 0; c < m_model.raceGrid.columnCount(); ++c)
+        raceWidth += twipsToPixels(m_model.raceGrid.column(c).widthTwips, this);
+    m_raceGrid->setFixedWidth(raceWidth + 2 * m_raceGrid->frameWidth());
+    grids->addWidget(m_raceGrid);
+    grids->addWidget(m_sidePanel, 1);
+    layout->addLayout(grids, 1);
+    setCentralWidget(central);
+    m_status = new PanelStatusBar(this);
+    setStatusBar(m_status);
+    buildMenus();
+
+    connect(m_raceGrid, &GridView::cellPressed, this, &FrmOdds::pressCell);
+    connect(m_raceGrid, &GridView::cellDoubleClicked, this, [this](int row, int column) {
+        // The wheel list opens from the popularity column once the list window exists.
+        Q_UNUSED(m_model.opensWheelOnDoubleClick(row, column));
+    });
+
+    resize(twipsToPixels(QSize(m_model.widthTwips, m_model.heightTwips), this));
+    move(twipsToPixels(context.settings.frmOddsLeft, this),
+         twipsToPixels(context.settings.frmOddsTop, this));
+    m_model.fillVenues(context.settings, context.meetingTable);
+    refreshVenues();
+    refresh();
+}
+
+QWidget* FrmOdds::buildTopRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    m_venues = new QComboBox(row);
+    m_venues->setObjectName(QStringLiteral("Combo1"));
+    m_venues->setMinimumContentsLength(8);
+    connect(m_venues, &QComboBox::activated, this, &FrmOdds::chooseVenue);
+    layout->addWidget(m_venues);
+    for (int step : {-1, 1}) {
+        auto* spin = new QToolButton(row);
+        spin->setArrowType(step < 0 ? Qt::UpArrow : Qt::DownArrow);
+        spin->setObjectName(step < 0 ? QStringLiteral("UpDown1Up") : QStringLiteral("UpDown1Down"));
+        connect(spin, &QToolButton::clicked, this, [this, step] { spinVenue(step); });
+        layout->addWidget(spin);
+    }
+    auto* races = new QButtonGroup(row);
+    races->setExclusive(true);
+    for (int i = 0; i < 12; ++i) {
+        auto* button = new QToolButton(row);
+        button->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        button->setText(QStringLiteral("%1R").arg(i + 1));
+        button->setToolTip(width::widen(QString::number(i + 1)) + QStringLiteral("Ｒ"));
+        button->setCheckable(true);
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setFont(bold);
+        races->addButton(button, i);
+        connect(button, &QToolButton::clicked, this, [this, i] { chooseRace(i + 1); });
+        layout->addWidget(button);
+        m_raceButtons[std::size_t(i)] = button;
+    }
+    for (int i = 0; i < kOddsButtonCount; ++i) {
+        auto* button = new QToolButton(row);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        button->setText(oddsButtons()[std::size_t(i)].caption);
+        button->setToolTip(oddsButtons()[std::size_t(i)].toolTip);
+        connect(button, &QToolButton::clicked, this, [this, i] { runButton(i); });
+        layout->addWidget(button);
+        m_buttons[std::size_t(i)] = button;
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+void FrmOdds::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    file->addAction(QStringLiteral("印刷"))->setEnabled(false);
+    file->addSeparator();
+    m_patOdds = file->addAction(QStringLiteral("PATオッズ"), this, [this] { chooseOddsSource(0); });
+    m_kolOdds = file->addAction(QStringLiteral("KOLオッズ"), this, [this] { chooseOddsSource(1); });
+    m_patOdds->setCheckable(true);
+    m_kolOdds->setCheckable(true);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Jvan解凍"))->setEnabled(false);
+    file->addAction(QStringLiteral("KOL解凍"))->setEnabled(false);
+
+    QMenu* sort = menuBar()->addMenu(QStringLiteral("ソート(&S)"));
+    int next = 0;
+    for (const SortMenuItem& item : oddsSortMenu()) {
+        if (item.item > next)
+            sort->addSeparator();
+        next = item.item + 1;
+        const int column = item.column;
+        sort->addAction(item.caption, this, [this, column] { sortBy(column); });
+    }
+
+    m_oddsMenu = menuBar()->addMenu(QStringLiteral("オッズ(&O)"));
+    // The lists and the matrix open from here once their windows exist.
+    for (const char16_t* caption : {u"軸馬", u"ボックス", u"連勝人気"})
+        m_oddsMenu->addAction(QString::fromUtf16(caption))->setEnabled(false);
+    m_oddsMenu->addSeparator();
+    m_oddsMenu->addAction(QStringLiteral("枠連"))->setEnabled(false);
+    m_pairKindActions.push_back(m_oddsMenu->addAction(QStringLiteral("馬連")));
+    m_oddsMenu->addSeparator();
+    m_pairKindActions.push_back(m_oddsMenu->addAction(QStringLiteral("ﾜｲﾄﾞL")));
+    m_pairKindActions.push_back(m_oddsMenu->addAction(QStringLiteral("ﾜｲﾄﾞH")));
+    m_oddsMenu->addSeparator();
+    m_oddsMenu->addAction(QStringLiteral("成績"), this, [this] { runButton(3); });
+    m_oddsMenu->addAction(QStringLiteral("勝馬投票券"), this, [this] { runButton(4); });
+
+    menuBar()->addAction(QStringLiteral("買目追加(&K)"), this, &FrmOdds::addBetLines);
+    menuBar()->addAction(QStringLiteral("閉じる(&C)"), this, &QWidget::close);
+}
+
+void FrmOdds::refreshVenues() {
+    m_venues->clear();
+    m_venues->addItems(m_model.venueItems());
+    m_venues->setCurrentIndex(m_model.venueIndex());
+    m_patOdds->setChecked(m_model.oddsType() == 0);
+    m_kolOdds->setChecked(m_model.oddsType() == 1);
+}
+
+void FrmOdds::refresh() {
+    setWindowTitle(m_model.caption);
+    for (int r = 1; r <= 12; ++r) {
+        QToolButton* button = m_raceButtons[std::size_t(r - 1)];
+        button->setEnabled(m_model.raceEnabled(r));
+        if (!m_model.raceEnabled(r) && button->isChecked()) {
+            button->group()->setExclusive(false);
+            button->setChecked(false);
+            button->group()->setExclusive(true);
+        }
+    }
+    for (int b = 0; b < kOddsButtonCount; ++b)
+        m_buttons[std::size_t(b)]->setEnabled(m_model.buttonEnabled(b) && b != 0 && b != 1 &&
+                                              b != 2);
+    m_oddsMenu->setEnabled(m_model.oddsMenuEnabled());
+    for (QAction* action : m_pairKindActions)
+        action->setEnabled(false);
+    m_raceGrid->showGrid(m_model.raceGrid);
+    m_sidePanel->showGrid(m_model.sidePanel);
+    m_status->showPanels(oddsStatusPanels(m_model.panels));
+}
+
+void FrmOdds::chooseVenue(int index) {
+    m_model.chooseVenue(index, ReadMeetingInfo(m_context.settings.PatDir));
+    m_loaded = RaceContext();
+    m_venues->setCurrentIndex(m_model.venueIndex());
+    refresh();
+}
+
+void FrmOdds::spinVenue(int step) {
+    const int next = m_model.spunVenue(step);
+    if (next >= 0)
+        chooseVenue(next);
+}
+
+void FrmOdds::chooseRace(int race) {
+    if (m_model.venueIndex() == 0 || !m_model.raceEnabled(race))
+        return;
+    m_raceButtons[std::size_t(race - 1)]->setChecked(true);
+    m_loaded.LoadRace(m_context.settings, m_model.venueName(), race);
+    m_model.showRace(race, m_loaded);
+    resize(width(), twipsToPixels(m_model.heightTwips, this));
+    refresh();
+}
+
+void FrmOdds::runButton(int button) {
+    switch (button) {
+    case 3:
+        m_model.showResults(m_loaded);
+        break;
+    case 4:
+        // The user's votes on the race are read once the vote log is; until then the panel
+        // stands empty.
+        if (m_model.venueIndex() > 0 && m_loaded.wak().WakLoaded())
+            VotePanelHeader(m_model.sidePanel);
+        break;
+    case 5:
+        close();
+        return;
+    default:
+        return;
+    }
+    refresh();
+}
+
+void FrmOdds::pressCell(int row, int column, Qt::MouseButton button, QPoint globalPosition) {
+    const GridPress press = m_model.press(
+        row, column, button == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
+    if (press == GridPress::PopUpOddsMenu)
+        m_oddsMenu->popup(globalPosition);
+    else if (press != GridPress::Nothing)
+        refresh();
+}
+
+void FrmOdds::sortBy(int column) {
+    m_model.sortBy(column);
+    refresh();
+}
+
+void FrmOdds::addBetLines() {
+    if (m_model.addBetLines(m_context.noteBet, m_context.settings.Money))
+        refresh();
+}
+
+void FrmOdds::chooseOddsSource(int oddsType) {
+    m_context.settings.OddsType = int16_t(oddsType);
+    m_model.fillVenues(m_context.settings, m_context.meetingTable);
+    m_loaded = RaceContext();
+    refreshVenues();
+    refresh();
+}
+
+void FrmOdds::closeEvent(QCloseEvent* event) {
+    if (windowState() == Qt::WindowNoState) {
+        m_context.settings.frmOddsTop = int16_t(pixelsToTwips(y(), this));
+        m_context.settings.frmOddsLeft = int16_t(pixelsToTwips(x(), this));
+    }
+    m_loaded = RaceContext();
+    event->accept();
+}
+
+} // namespace morv::gui

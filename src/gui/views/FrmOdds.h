@@ -1,0 +1,67 @@
+#pragma once
+
+#include "pat/RaceContext.h"
+#include "views/OddsWindow.h"
+
+#include <array>
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QToolButton;
+
+namespace morv::gui {
+
+struct AppContext;
+class GridView;
+class PanelStatusBar;
+
+// The odds window "出馬表": the venue list, the race buttons, the race grid beside the side panel
+// and the status panels. What it shows is the OddsWindow model's; the window draws it and
+// forwards the user's actions. It holds the readers of the shown race and releases them when it
+// closes. One instance at a time: open it with FrmOdds::open.
+class FrmOdds : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Shows the one odds window, creating it when there is none.
+    static FrmOdds* open(AppContext& context, QWidget* parent);
+
+    const OddsWindow& model() const { return m_model; }
+    // The user's actions, as the window's controls run them.
+    void chooseVenue(int index);
+    void spinVenue(int step);
+    void chooseRace(int race);
+    void runButton(int button);
+    void pressCell(int row, int column, Qt::MouseButton button, QPoint globalPosition);
+    void sortBy(int column);
+    void addBetLines();
+    void chooseOddsSource(int oddsType);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    FrmOdds(AppContext& context, QWidget* parent);
+    QWidget* buildTopRow();
+    void buildMenus();
+    // Draws everything from the model.
+    void refresh();
+    void refreshVenues();
+
+    AppContext& m_context;
+    OddsWindow m_model;
+    RaceContext m_loaded;
+    QComboBox* m_venues = nullptr;
+    std::array<QToolButton*, 12> m_raceButtons{};
+    std::array<QToolButton*, kOddsButtonCount> m_buttons{};
+    GridView* m_raceGrid = nullptr;
+    GridView* m_sidePanel = nullptr;
+    PanelStatusBar* m_status = nullptr;
+    QMenu* m_oddsMenu = nullptr;
+    std::vector<QAction*> m_pairKindActions; // 馬連, ﾜｲﾄﾞL, ﾜｲﾄﾞH
+    QAction* m_patOdds = nullptr;
+    QAction* m_kolOdds = nullptr;
+};
+
+} // namespace morv::gui

@@ -1,0 +1,91 @@
+#include "views/FrmOdds.h"
+#include "app/AppContext.h"
+#include "PlausibleDayFiles.h"
+#include "views/GridView.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace morv;
+using namespace morv::gui;
+using namespace morv::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The odds window on a 中山 meeting day of twelve races.
+class FrmOddsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        PatMeetingDay day = meetingDay(u"中山", 8);
+        day.date = QDate(2024, 1, 6);
+        day.meetingNumber = 5;
+        const QString folder = dir.path() + u"/pat/"_s;
+        races = writePlausibleMeetingDay(folder, u'a', folder, day);
+        context.settings.PatDir = folder;
+        context.settings.OddsDir = folder;
+        context.settings.Money = u"300"_s;
+        context.meetingTable = ReadMeetingInfo(folder);
+        window = FrmOdds::open(context, nullptr);
+    }
+    void TearDown() override { delete window.data(); }
+
+    GridView* raceGrid() const { return window->findChild<GridView*>(u"MSFlexGrid1"_s); }
+    QToolButton* child(const QString& name) const { return window->findChild<QToolButton*>(name); }
+
+    QTemporaryDir dir;
+    std::vector<PatRace> races;
+    AppContext context;
+    QPointer<FrmOdds> window;
+};
+
+TEST_F(FrmOddsTest, OneWindowShowsTheChosenRaceAsItsModelHasIt) {
+    EXPECT_EQ(FrmOdds::open(context, nullptr), window.data());
+    EXPECT_EQ(window->findChild<QComboBox*>(u"Combo1"_s)->count(), 2);
+    EXPECT_FALSE(child(u"Option1_10"_s)->isEnabled());
+    EXPECT_FALSE(child(u"Command1_3"_s)->isEnabled());
+
+    window->spinVenue(1); // from 開催馬場 down to the first meeting day
+    EXPECT_EQ(window->model().venueIndex(), 1);
+    EXPECT_TRUE(child(u"Option1_10"_s)->isEnabled());
+    window->chooseRace(11);
+    EXPECT_TRUE(child(u"Command1_3"_s)->isEnabled());
+    EXPECT_EQ(window->windowTitle(), window->model().caption);
+    const int n = races.at(10).runnerCount();
+    ASSERT_EQ(raceGrid()->rowCount(), n + 1);
+    EXPECT_EQ(raceGrid()->item(0, OddsColWin)->text(), u"単勝");
+    EXPECT_EQ(raceGrid()->item(n, OddsColHorse)->text(), QString::number(n));
+    EXPECT_EQ(raceGrid()->item(3, OddsColName)->text(),
+              window->model().raceGrid.text(3, OddsColName));
+}
+
+TEST_F(FrmOddsTest, MarkedOddsGoToTheNoteBetTextAndClosingKeepsThePosition) {
+    window->chooseVenue(1);
+    window->chooseRace(11);
+    window->pressCell(2, OddsColWin, Qt::LeftButton, {});
+    EXPECT_EQ(raceGrid()->item(2, OddsColWin)->background().color(), QColor(0, 255, 255));
+    window->addBetLines();
+    EXPECT_TRUE(context.noteBet.text.contains(u" 11R 単勝     2"_s))
+        << context.noteBet.text.toStdString();
+    EXPECT_TRUE(context.noteBet.text.contains(u"    300\r\n"_s));
+    EXPECT_EQ(raceGrid()->item(2, OddsColWin)->background().color(), QColor(Qt::white));
+
+    window->move(150, 90);
+    window->close();
+    EXPECT_EQ(context.settings.frmOddsLeft, 150 * 15);
+    EXPECT_EQ(context.settings.frmOddsTop, 90 * 15);
+}
+
+TEST_F(FrmOddsTest, ChoosingAnotherVenueClearsTheRace) {
+    window->chooseVenue(1);
+    window->chooseRace(5);
+    window->chooseVenue(0);
+    EXPECT_EQ(raceGrid()->rowCount(), 1);
+    EXPECT_FALSE(child(u"Option1_4"_s)->isEnabled());
+    EXPECT_FALSE(child(u"Command1_3"_s)->isEnabled());
+}
+
+} // namespace
