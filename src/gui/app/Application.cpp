@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include <QApplication>
+
 #include "app/FileLookup.h"
 #include "app/SettingsFile.h"
 #include "app/TextValue.h"
@@ -9,6 +11,7 @@
 #include "SystemDesktop.h"
 #include "X11WindowServices.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 namespace morv::gui {
@@ -100,6 +103,10 @@ void Application::ExitProgram() {
     m_exited = true;
     if (m_window)
         m_window->stopBetFileWatch();
+    // The secondary windows close first, so that their positions are in the settings written.
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != m_window.get() && other->isVisible())
+            other->close();
     int top = 0;
     int left = 0;
     if (m_window && m_window->normalPosition(top, left)) {
@@ -113,7 +120,6 @@ void Application::ExitProgram() {
     }
     if (m_context.settings.PatEnd == 1 && m_pat && m_pat->driver())
         m_pat->driver()->ClosePat();
-    // Other windows close without their own close handling: the event loop just ends.
     QCoreApplication::exit(0);
 }
 

@@ -116,6 +116,20 @@ TEST_F(StartupTest, ExitStoresTheWindowPositionAndWritesTheSettings) {
     EXPECT_EQ(QFile::permissions(iniPath()) & (QFile::ReadOther | QFile::ReadGroup), 0);
 }
 
+TEST_F(StartupTest, ExitStoresThePositionOfAnOpenOddsWindow) {
+    Application program(programDir, prompt);
+    ASSERT_TRUE(program.Main());
+    program.mainWindow()->runCommand(MainCommand::OddsViewer);
+    QWidget* odds = program.mainWindow()->findChild<QWidget*>(QStringLiteral("frmOdds"));
+    ASSERT_NE(odds, nullptr);
+    odds->move(40, 60);
+
+    program.ExitProgram();
+    const Settings saved = savedSettings();
+    EXPECT_EQ(saved.frmOddsLeft, 40 * 15);
+    EXPECT_EQ(saved.frmOddsTop, 60 * 15);
+}
+
 TEST_F(StartupTest, ExitWhileMinimisedKeepsTheStoredPosition) {
     Application program(programDir, prompt);
     ASSERT_TRUE(program.Main());
