@@ -4,6 +4,8 @@
 #include "app/AppContext.h"
 #include "app/Twips.h"
 #include "app/Width.h"
+#include "FrmNinki.h"
+#include "FrmUma.h"
 #include "GridView.h"
 #include "PanelStatusBar.h"
 
@@ -67,9 +69,12 @@ FrmOdds::FrmOdds(AppContext& context, QWidget* parent)
     buildMenus();
 
     connect(m_raceGrid, &GridView::cellPressed, this, &FrmOdds::pressCell);
+    connect(m_raceGrid, &GridView::cellHovered, this,
+            [this](int row, int) { m_rowUnderMouse = row; });
     connect(m_raceGrid, &GridView::cellDoubleClicked, this, [this](int row, int column) {
-        // The wheel list opens from the popularity column once the list window exists.
-        Q_UNUSED(m_model.opensWheelOnDoubleClick(row, column));
+        m_rowUnderMouse = row;
+        if (m_model.opensWheelOnDoubleClick(row, column))
+            showList(NinkiList::Wheel);
     });
 
     resize(twipsToPixels(QSize(m_model.widthTwips, m_model.heightTwips), this));
@@ -149,15 +154,19 @@ void FrmOdds::buildMenus() {
     }
 
     m_oddsMenu = menuBar()->addMenu(QStringLiteral("オッズ(&O)"));
-    // The lists and the matrix open from here once their windows exist.
-    for (const char16_t* caption : {u"軸馬", u"ボックス", u"連勝人気"})
-        m_oddsMenu->addAction(QString::fromUtf16(caption))->setEnabled(false);
+    m_oddsMenu->addAction(QStringLiteral("軸馬"), this, [this] { showList(NinkiList::Wheel); });
+    m_oddsMenu->addAction(QStringLiteral("ボックス"), this, [this] { showList(NinkiList::Box); });
+    m_oddsMenu->addAction(QStringLiteral("連勝人気"), this,
+                          [this] { showList(NinkiList::Popularity); });
     m_oddsMenu->addSeparator();
-    m_oddsMenu->addAction(QStringLiteral("枠連"))->setEnabled(false);
-    m_pairKindActions.push_back(m_oddsMenu->addAction(QStringLiteral("馬連")));
+    const auto matrixAction = [this](const QString& caption, MatrixKind kind) {
+        return m_oddsMenu->addAction(caption, this, [this, kind] { showMatrix(kind); });
+    };
+    matrixAction(QStringLiteral("枠連"), MatrixKind::Bracket);
+    m_pairKindActions.push_back(matrixAction(QStringLiteral("馬連"), MatrixKind::Quinella));
     m_oddsMenu->addSeparator();
-    m_pairKindActions.push_back(m_oddsMenu->addAction(QStringLiteral("ﾜｲﾄﾞL")));
-    m_pairKindActions.push_back(m_oddsMenu->addAction(QStringLiteral("ﾜｲﾄﾞH")));
+    m_pairKindActions.push_back(matrixAction(QStringLiteral("ﾜｲﾄﾞL"), MatrixKind::WideLow));
+    m_pairKindActions.push_back(matrixAction(QStringLiteral("ﾜｲﾄﾞH"), MatrixKind::WideHigh));
     m_oddsMenu->addSeparator();
     m_oddsMenu->addAction(QStringLiteral("成績"), this, [this] { runButton(3); });
     m_oddsMenu->addAction(QStringLiteral("勝馬投票券"), this, [this] { runButton(4); });
@@ -186,17 +195,32 @@ void FrmOdds::refresh() {
         }
     }
     for (int b = 0; b < kOddsButtonCount; ++b)
-        m_buttons[std::size_t(b)]->setEnabled(m_model.buttonEnabled(b) && b != 0 && b != 1 &&
-                                              b != 2);
+        m_buttons[std::size_t(b)]->setEnabled(m_model.buttonEnabled(b));
     m_oddsMenu->setEnabled(m_model.oddsMenuEnabled());
     for (QAction* action : m_pairKindActions)
-        action->setEnabled(false);
+        action->setEnabled(m_model.pairKindsEnabled());
     m_raceGrid->showGrid(m_model.raceGrid);
     m_sidePanel->showGrid(m_model.sidePanel);
     m_status->showPanels(oddsStatusPanels(m_model.panels));
 }
 
+FrmUma* FrmOdds::matrixWindow() const {
+    return m_matrix;
+}
+
+FrmNinki* FrmOdds::listWindow() const {
+    return m_list;
+}
+
+void FrmOdds::closeChildren() {
+    if (m_matrix)
+        m_matrix->close();
+    if (m_list)
+        m_list->close();
+}
+
 void FrmOdds::chooseVenue(int index) {
+    closeChildren();
     m_model.chooseVenue(index, ReadMeetingInfo(m_context.settings.PatDir));
     m_loaded = RaceContext();
     m_venues->setCurrentIndex(m_model.venueIndex());
@@ -212,6 +236,7 @@ void FrmOdds::spinVenue(int step) {
 void FrmOdds::chooseRace(int race) {
     if (m_model.venueIndex() == 0 || !m_model.raceEnabled(race))
         return;
+    closeChildren();
     m_raceButtons[std::size_t(race - 1)]->setChecked(true);
     m_loaded.LoadRace(m_context.settings, m_model.venueName(), race);
     m_model.showRace(race, m_loaded);
@@ -219,8 +244,47 @@ void FrmOdds::chooseRace(int race) {
     refresh();
 }
 
+const RaceContext& FrmOdds::reloadRace() {
+    m_loaded.LoadRace(m_context.settings, m_model.venueName(), m_model.currentRace());
+    return m_loaded;
+}
+
+void FrmOdds::showMatrix(MatrixKind kind) {
+    m_model.matrixKind = kind;
+    if (!m_matrix)
+        m_matrix = new FrmUma(m_context, *this);
+    m_matrix->rebuild();
+    m_matrix->show();
+    m_matrix->raise();
+}
+
+void FrmOdds::showList(NinkiList list) {
+    const int horse = m_model.horseOfRow(m_rowUnderMouse);
+    if (!m_list)
+        m_list = new FrmNinki(m_context, *this, m_model.horseOfRow(m_rowUnderMouse));
+    switch (list) {
+    case NinkiList::Wheel:
+        m_list->showWheel(horse);
+        break;
+    case NinkiList::Box:
+        m_list->showBox();
+        break;
+    case NinkiList::Popularity:
+    case NinkiList::None:
+        m_list->showPopularity();
+        break;
+    }
+    m_list->show();
+    m_list->raise();
+}
+
 void FrmOdds::runButton(int button) {
     switch (button) {
+    case 0:
+    case 1:
+    case 2:
+        showMatrix(MatrixKind(button));
+        return;
     case 3:
         m_model.showResults(m_loaded);
         break;
@@ -240,6 +304,7 @@ void FrmOdds::runButton(int button) {
 }
 
 void FrmOdds::pressCell(int row, int column, Qt::MouseButton button, QPoint globalPosition) {
+    m_rowUnderMouse = row;
     const GridPress press = m_model.press(
         row, column, button == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
     if (press == GridPress::PopUpOddsMenu)
@@ -259,6 +324,7 @@ void FrmOdds::addBetLines() {
 }
 
 void FrmOdds::chooseOddsSource(int oddsType) {
+    closeChildren();
     m_context.settings.OddsType = int16_t(oddsType);
     m_model.fillVenues(m_context.settings, m_context.meetingTable);
     m_loaded = RaceContext();
@@ -271,6 +337,7 @@ void FrmOdds::closeEvent(QCloseEvent* event) {
         m_context.settings.frmOddsTop = int16_t(pixelsToTwips(y(), this));
         m_context.settings.frmOddsLeft = int16_t(pixelsToTwips(x(), this));
     }
+    closeChildren();
     m_loaded = RaceContext();
     event->accept();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "pat/RaceContext.h"
+#include "views/NinkiWindow.h"
 #include "views/OddsWindow.h"
 
 #include <array>
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QComboBox;
@@ -14,6 +16,8 @@ class QToolButton;
 namespace morv::gui {
 
 struct AppContext;
+class FrmNinki;
+class FrmUma;
 class GridView;
 class PanelStatusBar;
 
@@ -37,6 +41,20 @@ class FrmOdds : public QMainWindow {
     void sortBy(int column);
     void addBetLines();
     void chooseOddsSource(int oddsType);
+    // Sets the matrix kind and shows the matrix window built for it.
+    void showMatrix(MatrixKind kind);
+    // The list window with the popularity, wheel or box list; the wheel's axis is the horse of
+    // the race grid row under the mouse.
+    void showList(NinkiList list);
+
+    // For the windows opened from here: the shown race's files read anew, and the matrix kind.
+    const RaceContext& reloadRace();
+    void setMatrixKind(MatrixKind kind) { m_model.matrixKind = kind; }
+    // The model for the lists that take or add marks in the race grid; redraw() shows them.
+    OddsWindow& oddsModel() { return m_model; }
+    void redraw() { refresh(); }
+    FrmUma* matrixWindow() const;
+    FrmNinki* listWindow() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,6 +66,8 @@ class FrmOdds : public QMainWindow {
     // Draws everything from the model.
     void refresh();
     void refreshVenues();
+    // The matrix and the lists never outlive the race they were built from.
+    void closeChildren();
 
     AppContext& m_context;
     OddsWindow m_model;
@@ -62,6 +82,9 @@ class FrmOdds : public QMainWindow {
     std::vector<QAction*> m_pairKindActions; // 馬連, ﾜｲﾄﾞL, ﾜｲﾄﾞH
     QAction* m_patOdds = nullptr;
     QAction* m_kolOdds = nullptr;
+    QPointer<FrmUma> m_matrix;
+    QPointer<FrmNinki> m_list;
+    int m_rowUnderMouse = 0; // of the race grid, for the wheel list
 };
 
 } // namespace morv::gui

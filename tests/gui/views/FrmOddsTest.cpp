@@ -1,10 +1,14 @@
 #include "views/FrmOdds.h"
 #include "app/AppContext.h"
 #include "PlausibleDayFiles.h"
+#include "PlausibleRace.h"
+#include "views/FrmNinki.h"
+#include "views/FrmUma.h"
 #include "views/GridView.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -86,6 +90,52 @@ TEST_F(FrmOddsTest, ChoosingAnotherVenueClearsTheRace) {
     EXPECT_EQ(raceGrid()->rowCount(), 1);
     EXPECT_FALSE(child(u"Option1_4"_s)->isEnabled());
     EXPECT_FALSE(child(u"Command1_3"_s)->isEnabled());
+}
+
+TEST_F(FrmOddsTest, TheMatrixFollowsItsMenusAndClosesWithTheRace) {
+    window->chooseVenue(1);
+    window->chooseRace(11);
+    const int n = races.at(10).runnerCount();
+    window->runButton(1); // 馬
+    QPointer<FrmUma> matrix = window->matrixWindow();
+    ASSERT_TRUE(matrix);
+    EXPECT_TRUE(matrix->isVisible());
+    EXPECT_EQ(matrix->model().kind(), MatrixKind::Quinella);
+    EXPECT_EQ(matrix->findChild<GridView*>(u"MSFlexGrid1"_s)->rowCount(), n + 1);
+
+    matrix->chooseKindItem(3); // ﾜｲﾄﾞL
+    EXPECT_EQ(window->model().matrixKind, MatrixKind::WideLow);
+    matrix->chooseOrderItem(1); // 単勝人気
+    EXPECT_EQ(context.settings.UmaOdds, 1);
+    EXPECT_EQ(matrix->model().order(), MatrixOrder::WinPopularity);
+    EXPECT_EQ(matrix->model().grid.text(0, 1),
+              QString::number(favouriteOrder(races.at(10)).front()));
+
+    window->chooseRace(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(matrix);
+}
+
+TEST_F(FrmOddsTest, ListsOpenFromTheOddsMenuAndTakeTheBoxSelection) {
+    window->chooseVenue(1);
+    window->chooseRace(11);
+    window->pressCell(3, OddsColName, Qt::LeftButton, {});
+    window->showList(NinkiList::Wheel);
+    QPointer<FrmNinki> list = window->listWindow();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->model().shownList(), NinkiList::Wheel);
+    EXPECT_EQ(list->model().axis(), 3);
+
+    for (int row : {1, 2, 5, 6})
+        window->pressCell(row, OddsColHorse, Qt::LeftButton, {});
+    window->showList(NinkiList::Box);
+    EXPECT_EQ(list->model().shownList(), NinkiList::Box);
+    EXPECT_EQ(list->model().grid.rowCount(), 1 + 10); // the ten pairs of horses 1, 2, 3, 5 and 6
+    EXPECT_NE(raceGrid()->item(1, OddsColHorse)->background().color(), QColor(255, 255, 0));
+
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(list);
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+#include "FrmNinki.h"
+
+#include "app/AppContext.h"
+#include "app/StatusPanel.h"
+#include "app/Twips.h"
+#include "FrmOdds.h"
+#include "GridView.h"
+#include "PanelStatusBar.h"
+#include "views/Ninki.h"
+#include "views/NinkiBetLines.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+namespace morv::gui {
+
+FrmNinki::FrmNinki(AppContext& context, FrmOdds& odds, int axis)
+    : QMainWindow(&odds, Qt::Window), m_context(context), m_odds(odds), m_model(axis) {
+    setObjectName(QStringLiteral("frmNinki"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_grid = new GridView(this);
+    m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    setCentralWidget(m_grid);
+    m_status = new PanelStatusBar(this);
+    setStatusBar(m_status);
+    menuBar()->addAction(QStringLiteral("閉じる(&C)"), this, &QWidget::close);
+    QMenu* options = menuBar()->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
+    options->addAction(QStringLiteral("人気一覧"), this, &FrmNinki::showPopularity);
+    options->addSeparator();
+    options->addAction(QStringLiteral("買目追加"), this, &FrmNinki::addBetLines);
+    menuBar()->addAction(QStringLiteral("前↑(&B)"), this, [this] { stepAxis(-1); });
+    menuBar()->addAction(QStringLiteral("↓次&N)"), this, [this] { stepAxis(1); });
+
+    connect(m_grid, &GridView::cellPressed, this,
+            [this](int row, int column) { pressCell(row, column); });
+    connect(m_grid, &GridView::cellDoubleClicked, this, &FrmNinki::doubleClickCell);
+    move(twipsToPixels(context.settings.frmNinkiLeft, this),
+         twipsToPixels(context.settings.frmNinkiTop, this));
+    refresh();
+}
+
+void FrmNinki::showWheel(int axis) {
+    const RaceContext& loaded = m_odds.reloadRace();
+    if (Pat_Nagasi(m_model, loaded, m_odds.model(), m_odds.model().runners(), axis))
+        refresh();
+}
+
+void FrmNinki::showBox() {
+    const RaceContext& loaded = m_odds.reloadRace();
+    const bool drawn = Pat_Box(m_model, loaded, m_odds.oddsModel(), m_odds.model().runners());
+    m_odds.redraw(); // the selection marks were taken
+    if (drawn)
+        refresh();
+}
+
+void FrmNinki::showPopularity() {
+    const RaceContext& loaded = m_odds.reloadRace();
+    if (Pat_Ninki(m_model, loaded, m_odds.model(), m_odds.model().runners()))
+        refresh();
+}
+
+void FrmNinki::stepAxis(int step) {
+    if (stepWheel(m_model, step, m_odds.reloadRace(), m_odds.model()))
+        refresh();
+}
+
+void FrmNinki::pressCell(int row, int column) {
+    if (m_model.press(row, column) != ListPress::Nothing)
+        refresh();
+}
+
+void FrmNinki::doubleClickCell(int row, int column) {
+    if (wheelOnDoubleClick(m_model, row, column, m_odds.reloadRace(), m_odds.model()))
+        refresh();
+}
+
+void FrmNinki::addBetLines() {
+    if (AddNinkiBetLines(m_model, m_odds.oddsModel(), m_context.noteBet,
+                         m_context.settings.Money)) {
+        refresh();
+        m_odds.redraw();
+    }
+}
+
+void FrmNinki::refresh() {
+    setWindowTitle(m_model.caption);
+    m_grid->showGrid(m_model.grid);
+    m_status->showPanels(ninkiStatusPanels(m_model.panels));
+    resize(twipsToPixels(QSize(m_model.widthTwips, m_model.heightTwips), this));
+}
+
+void FrmNinki::closeEvent(QCloseEvent* event) {
+    if (windowState() == Qt::WindowNoState) {
+        m_context.settings.frmNinkiTop = int16_t(pixelsToTwips(y(), this));
+        m_context.settings.frmNinkiLeft = int16_t(pixelsToTwips(x(), this));
+    }
+    event->accept();
+}
+
+} // namespace morv::gui
