@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace morv::gui {
 namespace {
@@ -17,9 +19,74 @@ Qt::ScrollBarPolicy policy(bool on) {
     return on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
 }
 
+// Paints a cell as the grid describes it: background, then the text in its colour, font and
+// alignment, on one line. Lighter than the style's item painting, which lays out every text for
+// eliding and wrapping.
+class GridCellDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        painter->setFont(index.data(Qt::FontRole).value<QFont>());
+        painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+        const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        painter->drawText(option.rect.adjusted(2, 0, -2, 0), int(align), text);
+    }
+};
+
 } // namespace
 
-GridView::GridView(QWidget* parent) : QTableWidget(parent) {
+void GridModel::setGrid(const Grid& grid) {
+    beginResetModel();
+    m_grid = grid;
+    endResetModel();
+}
+
+void GridModel::setLook(const QFont& font, const QColor& headerBack) {
+    m_font = font;
+    m_headerBack = headerBack;
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_grid.rowCount();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_grid.columnCount();
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    const int r = index.row();
+    const int c = index.column();
+    const CellStyle& style = m_grid.style(r, c);
+    const bool header = m_grid.isHeader(r, c);
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_grid.text(r, c);
+    case Qt::BackgroundRole:
+        return style.back ? toQColor(*style.back) : (header ? m_headerBack : QColor(Qt::white));
+    case Qt::ForegroundRole:
+        return style.fore ? toQColor(*style.fore) : QColor(Qt::black);
+    case Qt::FontRole: {
+        QFont font = m_font;
+        font.setPointSizeF(m_grid.pointsOf(r, c));
+        font.setBold(style.bold);
+        font.setStrikeOut(style.strike);
+        return font;
+    }
+    case Qt::TextAlignmentRole:
+        return int(toQtAlignment(header ? HAlign::Centre : m_grid.column(c).align));
+    default:
+        return {};
+    }
+}
+
+GridView::GridView(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -27,43 +94,30 @@ GridView::GridView(QWidget* parent) : QTableWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setWordWrap(false);
+    setItemDelegate(new GridCellDelegate(this));
+    m_model.setLook(font(), palette().color(QPalette::Button));
+    setModel(&m_model);
 }
 
 void GridView::showGrid(const Grid& grid) {
-    setUpdatesEnabled(false);
-    setRowCount(grid.rowCount());
-    setColumnCount(grid.columnCount());
+    m_model.setGrid(grid);
     const int rowHeight = twipsToPixels(kGridRowTwips, this);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
     for (int c = 0; c < grid.columnCount(); ++c)
         setColumnWidth(c, twipsToPixels(grid.column(c).widthTwips, this));
-    const QColor headerBack = palette().color(QPalette::Button);
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        setRowHeight(r, rowHeight);
-        for (int c = 0; c < grid.columnCount(); ++c) {
-            const GridCell& cell = grid.cell(r, c);
-            const bool header = grid.isHeader(r, c);
-            QTableWidgetItem* item = this->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                setItem(r, c, item);
-            }
-            item->setText(cell.text);
-            item->setBackground(cell.style.back ? toQColor(*cell.style.back)
-                                                : (header ? headerBack : QColor(Qt::white)));
-            item->setForeground(cell.style.fore ? toQColor(*cell.style.fore) : QColor(Qt::black));
-            QFont font = this->font();
-            font.setPointSizeF(grid.pointsOf(r, c));
-            font.setBold(cell.style.bold);
-            font.setStrikeOut(cell.style.strike);
-            item->setFont(font);
-            item->setTextAlignment(toQtAlignment(header ? HAlign::Centre : grid.column(c).align));
-        }
-    }
     const ScrollBars bars = grid.scrollBars;
     setHorizontalScrollBarPolicy(
         policy(bars == ScrollBars::Horizontal || bars == ScrollBars::Both));
     setVerticalScrollBarPolicy(policy(bars == ScrollBars::Vertical || bars == ScrollBars::Both));
-    setUpdatesEnabled(true);
+}
+
+QString GridView::cellText(int row, int column) const {
+    return m_model.index(row, column).data(Qt::DisplayRole).toString();
+}
+
+QColor GridView::cellBackground(int row, int column) const {
+    return m_model.index(row, column).data(Qt::BackgroundRole).value<QColor>();
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
@@ -83,7 +137,7 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid())
         emit cellHovered(index.row(), index.column());
-    QTableWidget::mouseMoveEvent(event);
+    QTableView::mouseMoveEvent(event);
 }
 
 } // namespace morv::gui

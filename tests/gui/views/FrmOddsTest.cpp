@@ -60,22 +60,21 @@ TEST_F(FrmOddsTest, OneWindowShowsTheChosenRaceAsItsModelHasIt) {
     EXPECT_EQ(window->windowTitle(), window->model().caption);
     const int n = races.at(10).runnerCount();
     ASSERT_EQ(raceGrid()->rowCount(), n + 1);
-    EXPECT_EQ(raceGrid()->item(0, OddsColWin)->text(), u"単勝");
-    EXPECT_EQ(raceGrid()->item(n, OddsColHorse)->text(), QString::number(n));
-    EXPECT_EQ(raceGrid()->item(3, OddsColName)->text(),
-              window->model().raceGrid.text(3, OddsColName));
+    EXPECT_EQ(raceGrid()->cellText(0, OddsColWin), u"単勝");
+    EXPECT_EQ(raceGrid()->cellText(n, OddsColHorse), QString::number(n));
+    EXPECT_EQ(raceGrid()->cellText(3, OddsColName), window->model().raceGrid.text(3, OddsColName));
 }
 
 TEST_F(FrmOddsTest, MarkedOddsGoToTheNoteBetTextAndClosingKeepsThePosition) {
     window->chooseVenue(1);
     window->chooseRace(11);
     window->pressCell(2, OddsColWin, Qt::LeftButton, {});
-    EXPECT_EQ(raceGrid()->item(2, OddsColWin)->background().color(), QColor(0, 255, 255));
+    EXPECT_EQ(raceGrid()->cellBackground(2, OddsColWin), QColor(0, 255, 255));
     window->addBetLines();
     EXPECT_TRUE(context.noteBet.text.contains(u" 11R 単勝     2"_s))
         << context.noteBet.text.toStdString();
     EXPECT_TRUE(context.noteBet.text.contains(u"    300\r\n"_s));
-    EXPECT_EQ(raceGrid()->item(2, OddsColWin)->background().color(), QColor(Qt::white));
+    EXPECT_EQ(raceGrid()->cellBackground(2, OddsColWin), QColor(Qt::white));
 
     window->move(150, 90);
     window->close();
@@ -131,7 +130,7 @@ TEST_F(FrmOddsTest, ListsOpenFromTheOddsMenuAndTakeTheBoxSelection) {
     window->showList(NinkiList::Box);
     EXPECT_EQ(list->model().shownList(), NinkiList::Box);
     EXPECT_EQ(list->model().grid.rowCount(), 1 + 10); // the ten pairs of horses 1, 2, 3, 5 and 6
-    EXPECT_NE(raceGrid()->item(1, OddsColHorse)->background().color(), QColor(255, 255, 0));
+    EXPECT_NE(raceGrid()->cellBackground(1, OddsColHorse), QColor(255, 255, 0));
 
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
