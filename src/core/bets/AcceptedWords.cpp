@@ -1,6 +1,7 @@
 #include "AcceptedWords.h"
 
 #include <algorithm>
+#include <bitset>
 #include <vector>
 
 namespace morv {
@@ -31,30 +32,44 @@ const AcceptedWords kTable[] = {
 };
 
 struct Entry {
+    char16_t first; // the word's first character, the key of the search
     QStringView word;
     QString name;
 };
 
 // Every accepted word with its name, sorted by word for a search without allocations (a bet
-// file has thousands of words).
-std::vector<Entry> makeLookup() {
+// file has thousands of words), and the characters they start with: most words of a bet file
+// (races, horses, odds, amounts) start like no accepted word and are passed over at once.
+struct Lookup {
     std::vector<Entry> entries;
-    for (const AcceptedWords& row : kTable)
-        for (const char16_t* word : row.words)
-            entries.push_back({QStringView(word), QString::fromUtf16(row.name)});
-    // Stable: of two rows listing one word, the first keeps it.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.word < b.word; });
-    return entries;
-}
+    std::bitset<0x10000> firsts;
+
+    Lookup() {
+        for (const AcceptedWords& row : kTable)
+            for (const char16_t* word : row.words) {
+                entries.push_back({word[0], QStringView(word), QString::fromUtf16(row.name)});
+                firsts.set(word[0]);
+            }
+        // Stable: of two rows listing one word, the first keeps it.
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.word < b.word; });
+    }
+};
 
 } // namespace
 
-QStringView normaliseBetWord(QStringView word) {
-    static const std::vector<Entry> lookup = makeLookup();
-    const auto found = std::lower_bound(lookup.begin(), lookup.end(), word,
-                                        [](const Entry& e, QStringView w) { return e.word < w; });
-    return found != lookup.end() && found->word == word ? QStringView(found->name) : word;
+const QString* acceptedName(QStringView word) {
+    static const Lookup lookup;
+    if (word.isEmpty() || !lookup.firsts.test(word.front().unicode()))
+        return nullptr;
+    // The few words that start with the same character, compared whole.
+    const char16_t first = word.front().unicode();
+    auto entry = std::lower_bound(lookup.entries.begin(), lookup.entries.end(), first,
+                                  [](const Entry& e, char16_t c) { return e.first < c; });
+    for (; entry != lookup.entries.end() && entry->first == first; ++entry)
+        if (entry->word.size() == word.size() && entry->word == word)
+            return &entry->name;
+    return nullptr;
 }
 
 } // namespace morv

@@ -5,6 +5,7 @@
 #include "BetKinds.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace morv {
 namespace {
@@ -24,36 +25,64 @@ bool sameMeeting(const BetRecord& a, const BetRecord& b) {
     return a.venue == b.venue && dayDigit(a) == dayDigit(b);
 }
 
+// The value of a text that numberText writes back as it is: one to nine digits, without a
+// leading zero unless the text is "0".
+std::optional<qint32> plainNumber(QStringView text) {
+    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text.front() == u'0'))
+        return std::nullopt;
+    qint32 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// The cells of a pair, smaller number first, each written as numberText writes its value. Two
+// plain numbers (nearly every pair) are written already: they keep their texts.
+void setPair(BetRow& row, QString first, QString second) {
+    const std::optional<qint32> a = plainNumber(first);
+    const std::optional<qint32> b = plainNumber(second);
+    if (a && b) {
+        if (*a > *b)
+            std::swap(first, second);
+        row[ColFirst] = std::move(first);
+        row[ColSecond] = std::move(second);
+        return;
+    }
+    const double x = numericValue(first);
+    const double y = numericValue(second);
+    row[ColFirst] = numberText(std::min(x, y));
+    row[ColSecond] = numberText(std::max(x, y));
+}
+
 } // namespace
 
-std::vector<BetRow> rowsFromRecords(const std::vector<BetRecord>& records) {
+std::vector<BetRow> rowsFromRecords(std::vector<BetRecord> records) {
     std::vector<BetRow> rows;
     rows.reserve(records.size());
     // Widening is costly and records come in runs of one meeting: each run is widened once.
+    // Venue and day text stay in the records for that comparison; the other texts move.
     const BetRecord* runStart = nullptr;
     QString meeting;
-    for (const BetRecord& record : records) {
+    for (BetRecord& record : records) {
         if (!runStart || !sameMeeting(record, *runStart)) {
             runStart = &record;
             meeting = width::widen(meetingText(record));
         }
         if (meeting.isEmpty())
             continue;
-        BetRow row;
+        BetRow& row = rows.emplace_back();
         row[ColMeeting] = meeting;
-        row[ColRace] = record.race;
-        row[ColType] = record.type;
-        row[ColOdds] = record.odds;
-        row[ColAmount] = record.amount;
-        if (isSingleHorseType(record.type)) {
-            row[ColFirst] = record.first;
-        } else {
-            const double a = numericValue(record.first);
-            const double b = numericValue(record.second);
-            row[ColFirst] = numberText(std::min(a, b));
-            row[ColSecond] = numberText(std::max(a, b));
-        }
-        rows.push_back(std::move(row));
+        row[ColRace] = std::move(record.race);
+        row[ColOdds] = std::move(record.odds);
+        row[ColAmount] = std::move(record.amount);
+        if (isSingleHorseType(record.type))
+            row[ColFirst] = std::move(record.first);
+        else
+            setPair(row, std::move(record.first), std::move(record.second));
+        row[ColType] = std::move(record.type);
     }
     return rows;
 }

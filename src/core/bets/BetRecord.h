@@ -22,7 +22,7 @@ struct BetRecord {
 
 // The bet rows for the records, in order: the meeting text is the venue followed by the day
 // digit and 日, in full-width form; a record without venue and day gives no row. Pairs are
-// ordered smaller number first.
-std::vector<BetRow> rowsFromRecords(const std::vector<BetRecord>& records);
+// ordered smaller number first. The records' texts move into the rows.
+std::vector<BetRow> rowsFromRecords(std::vector<BetRecord> records);
 
 } // namespace morv

@@ -25,6 +25,8 @@ class BetRecordStore {
 
     std::size_t limit() const { return m_limit; }
     const std::vector<BetRecord>& records() const { return m_records; }
+    // Hands the records over, leaving the store without them.
+    std::vector<BetRecord> takeRecords() { return std::move(m_records); }
     quint64 leftOut() const { return m_leftOut; }
 
   private:

@@ -3,6 +3,7 @@
 #include "BetRecordStore.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace morv {
@@ -21,25 +22,48 @@ class BetTextReader {
   public:
     explicit BetTextReader(BetTextFormat format) : m_format(format) {}
 
-    // Adds the bets of one line to `store`; once it is full they are only counted.
-    void readLine(QStringView line, BetRecordStore& store);
+    // Adds the bets of one line to `store`; once it is full they are only counted. A line handed
+    // over (moved) is trimmed and upper-cased in place.
+    void readLine(QString line, BetRecordStore& store);
 
   private:
-    struct LineWords {
-        QString horses;
-        QString odds;
-        QString amount;
-        qsizetype dayTextFrom = -1; // where the day text starts in the line, when a kai set it
+    // A word of a line in half-width form; for an accepted word, the name it stands for, which
+    // the fields it sets share.
+    struct Word {
+        QStringView text;
+        const QString* name = nullptr;
+
+        QString toString() const { return name ? *name : text.toString(); }
     };
 
-    void readWord(QStringView word, qsizetype restFrom, qsizetype lastDay, LineWords& line);
+    // The words that belong to one line, viewed in the line while it is read.
+    struct LineWords {
+        QStringView horses;
+        // A word read while the type named one horse: it becomes the horses when its value is
+        // 1 to 18, which is read only once no later word of the line could replace it.
+        QStringView horseNumber;
+        QStringView odds;
+        QStringView amount;
+        qsizetype dayTextFrom = -1;  // where the day text starts in the line, when a kai set it
+        QStringList halfWidthCopies; // narrowed words, which the views above may point into
+
+        // The word in half-width form: the word itself, or a narrowed copy kept with the line.
+        QStringView halfWidth(QStringView word);
+        // Takes the waiting horse number as the horses when its value is a horse's.
+        void settleHorseNumber();
+    };
+
+    void readWord(const Word& word, qsizetype restFrom, qsizetype lastDay, LineWords& line);
+    void setType(const Word& word);
+    void setRace(QStringView word);
     void storeBets(const LineWords& line, BetRecordStore& store) const;
 
     BetTextFormat m_format;
     QString m_venue;
     QString m_kai;
     QString m_dayText;
-    QString m_race;
+    bool m_hasRace = false;
+    QString m_raceCell; // the race word less its last character (11R → 11)
     QString m_type;
     bool m_singleHorse = false; // the type is win or place
 };

@@ -15,8 +15,8 @@ namespace {
 template <typename Reader>
 BetRecordStore readLines(BetFileLines& lines, Reader reader, std::size_t limit) {
     BetRecordStore store(limit);
-    while (const std::optional<QString> line = lines.next())
-        reader.readLine(*line, store);
+    while (std::optional<QString> line = lines.next())
+        reader.readLine(std::move(*line), store);
     return store;
 }
 
@@ -49,10 +49,10 @@ BetFileRead Pbet_Input(const QString& path, const Settings& settings, BetList& l
     if (!file.ok())
         return unreadable(file.error);
     BetFileLines lines(std::move(file.bytes));
-    const BetRecordStore store = readRecords(*format, lines, settings);
+    BetRecordStore store = readRecords(*format, lines, settings);
     // Records that name neither venue nor day give no row; a file of only such records must not
     // empty the list either.
-    std::vector<BetRow> rows = rowsFromRecords(store.records());
+    std::vector<BetRow> rows = rowsFromRecords(store.takeRecords());
     BetFileRead read;
     read.outcome = rows.empty() ? BetFileOutcome::NoBets : BetFileOutcome::Replaced;
     if (rows.empty())
