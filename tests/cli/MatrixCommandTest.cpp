@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
 #include "CliRun.h"
+#include "MeetingDayFolder.h"
 #include "PlausibleDayFiles.h"
 
 #include <gtest/gtest.h>
@@ -15,27 +16,11 @@ namespace {
 
 // Today's 中山 meeting day 8 in the terminal's folder, its race files in a data folder of their
 // own, and the settings file that names both. Race 12 has 15 runners.
-class MatrixCommand : public ::testing::Test {
+class MatrixCommand : public MeetingDayFolder {
   protected:
-    void SetUp() override {
-        PatMeetingDay day = meetingDay(u"中山", 8);
-        day.date = QDate(2024, 1, 6);
-        day.meetingNumber = 5;
-        races = writePlausibleMeetingDay(path(u"pat/"_s), u'a', path(u"odds/"_s), day);
-        Settings settings;
-        settings.PatDir = path(u"pat/"_s);
-        settings.OddsDir = path(u"odds/"_s);
-        ASSERT_TRUE(SaveSettings(settings, ini).ok);
-    }
-
-    QString path(const QString& name) const { return dir.path() + u'/' + name; }
     QStringList args(const QStringList& more) const {
         return QStringList{u"matrix"_s, u"--ini"_s, ini, u"--meeting"_s, u"1"_s} + more;
     }
-
-    QTemporaryDir dir;
-    QString ini = path(u"Morv.ini"_s);
-    std::vector<PatRace> races;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
 #include "CliRun.h"
+#include "MeetingDayFolder.h"
 #include "PlausibleDayFiles.h"
 #include "TextFileWriter.h"
 
@@ -13,32 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Today's 中山 meeting day 8 in the terminal's folder, its race files in a data folder of their
-// own, and the settings file that names both.
-class OddsCommands : public ::testing::Test {
+// The meeting day's folders, and bet files written beside them.
+class OddsCommands : public MeetingDayFolder {
   protected:
-    void SetUp() override {
-        PatMeetingDay day = meetingDay(u"中山", 8);
-        day.date = QDate(2024, 1, 6);
-        day.meetingNumber = 5;
-        races = writePlausibleMeetingDay(path(u"pat/"_s), u'a', path(u"odds/"_s), day);
-        Settings settings;
-        settings.PatDir = path(u"pat/"_s);
-        settings.OddsDir = path(u"odds/"_s);
-        ASSERT_TRUE(SaveSettings(settings, ini).ok);
-    }
-
-    QString path(const QString& name) const { return dir.path() + u'/' + name; }
     QString betFile(const QStringList& lines) const {
         const QString file = path(u"240106.bet"_s);
         EXPECT_TRUE(writeCp932Lines(file, lines));
         return file;
     }
-    const PatRace& race(int number) const { return races.at(number - 1); }
-
-    QTemporaryDir dir;
-    QString ini = path(u"Morv.ini"_s);
-    std::vector<PatRace> races;
 };
 
 } // namespace

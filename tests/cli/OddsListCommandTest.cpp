@@ -3,6 +3,7 @@
 #include "app/Vocabulary.h"
 #include "app/Width.h"
 #include "CliRun.h"
+#include "MeetingDayFolder.h"
 #include "PlausibleDayFiles.h"
 #include "PlausibleRace.h"
 
@@ -17,19 +18,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // 中山 meeting day 8 with twelve races.
-class OddsListCommand : public ::testing::Test {
+class OddsListCommand : public MeetingDayFolder {
   protected:
-    void SetUp() override {
-        PatMeetingDay day = meetingDay(u"中山", 8);
-        day.date = QDate(2024, 1, 6);
-        day.meetingNumber = 5;
-        races = writePlausibleMeetingDay(path(u"pat/"_s), u'a', path(u"odds/"_s), day);
-        Settings settings;
-        settings.PatDir = path(u"pat/"_s);
-        settings.OddsDir = path(u"odds/"_s);
-        ASSERT_TRUE(SaveSettings(settings, ini).ok);
-    }
-    QString path(const QString& name) const { return dir.path() + u'/' + name; }
     CliRun oddsList(const QString& race, const QStringList& more) const {
         return morvCli(QStringList{u"odds-list"_s, u"--ini"_s, ini, u"--meeting"_s, u"1"_s,
                                    u"--race"_s, race} +
@@ -43,10 +33,6 @@ class OddsListCommand : public ::testing::Test {
                 rows.push_back(line.split(u'\t').mid(2));
         return rows;
     }
-
-    QTemporaryDir dir;
-    QString ini = path(u"Morv.ini"_s);
-    std::vector<PatRace> races;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
 #include "CliRun.h"
+#include "MeetingDayFolder.h"
 #include "PlausibleDayFiles.h"
 #include "PlausibleRace.h"
 
@@ -15,29 +16,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // 中山 meeting day 8 with twelve races; race 11 has a result.
-class OddsViewCommand : public ::testing::Test {
+class OddsViewCommand : public MeetingDayFolder {
   protected:
     void SetUp() override {
-        PatMeetingDay day = meetingDay(u"中山", 8);
-        day.date = QDate(2024, 1, 6);
-        day.meetingNumber = 5;
-        races = writePlausibleMeetingDay(path(u"pat/"_s), u'a', path(u"odds/"_s), day);
+        MeetingDayFolder::SetUp();
         PatRace finished = races.at(10);
         finished.result = resultFor(finished, plausibleOrder(finished));
         writePatRaceFiles(path(u"odds/"_s), finished);
-        Settings settings;
-        settings.PatDir = path(u"pat/"_s);
-        settings.OddsDir = path(u"odds/"_s);
-        ASSERT_TRUE(SaveSettings(settings, ini).ok);
     }
-    QString path(const QString& name) const { return dir.path() + u'/' + name; }
     CliRun oddsView(const QStringList& more) const {
         return morvCli(QStringList{u"odds-view"_s, u"--ini"_s, ini, u"--meeting"_s, u"1"_s} + more);
     }
-
-    QTemporaryDir dir;
-    QString ini = path(u"Morv.ini"_s);
-    std::vector<PatRace> races;
 };
 
 } // namespace

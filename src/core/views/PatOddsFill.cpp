@@ -5,6 +5,7 @@
 #include "app/Width.h"
 #include "OddsWindow.h"
 #include "pat/RaceContext.h"
+#include "RankColours.h"
 #include "ResultsPanel.h"
 
 namespace morv {
@@ -22,20 +23,12 @@ int windowHeight(int runners) {
     return 6375;
 }
 
+// Ranks 4 and 5 in grey after the colours of the first three.
 std::optional<Rgb> popularityColour(QStringView rank) {
-    switch (int(numericValue(rank))) {
-    case 1:
-        return Rgb{0xFF, 0xC0, 0xC0};
-    case 2:
-        return Rgb{0x80, 0xFF, 0xFF};
-    case 3:
-        return Rgb{0xFF, 0xFF, 0x80};
-    case 4:
-    case 5:
+    const int r = int(numericValue(rank));
+    if (r == 4 || r == 5)
         return Rgb{0xE0, 0xE0, 0xE0};
-    default:
-        return std::nullopt;
-    }
+    return topThreeColour(r);
 }
 
 void fillRaceCard(Grid& grid, int row, int h, const pDen& den) {

@@ -4,6 +4,7 @@
 #include "app/TextValue.h"
 #include "app/Vocabulary.h"
 #include "pat/RaceContext.h"
+#include "RankColours.h"
 
 #include <QLocale>
 
@@ -13,19 +14,6 @@ namespace {
 constexpr int kNameColumn = 2;
 constexpr int kHorseColumn = 1;
 constexpr int kFirstPayoutRow = 7; // 単; then 複, 枠, 馬 and the wide rows
-
-std::optional<Rgb> finisherColour(QStringView position) {
-    switch (int(numericValue(position))) {
-    case 1:
-        return Rgb{0xFF, 0xC0, 0xC0};
-    case 2:
-        return Rgb{0x80, 0xFF, 0xFF};
-    case 3:
-        return Rgb{0xFF, 0xFF, 0x80};
-    default:
-        return std::nullopt;
-    }
-}
 
 // " \ " (the yen sign of Japanese fonts), the amount written "#,##0", two blanks.
 QString payout(QStringView amount) {
@@ -55,7 +43,7 @@ void colourFinishers(const pSei98& sei, Grid& raceGrid) {
     for (int i = 1; i <= 5; ++i) {
         if (sei.ChakUma(i).trimmed().isEmpty())
             continue;
-        const std::optional<Rgb> colour = finisherColour(sei.Chakjun(i));
+        const std::optional<Rgb> colour = topThreeColour(int(numericValue(sei.Chakjun(i))));
         const int row = rowOfHorse(raceGrid, int(numericValue(sei.ChakUma(i))));
         if (colour && row > 0)
             raceGrid.style(row, kNameColumn).back = colour;

@@ -28,4 +28,15 @@ QSize twipsToPixels(QSize twips, const QWidget* widget) {
     return {twipsToPixels(twips.width(), widget), twipsToPixels(twips.height(), widget)};
 }
 
+void moveToTwips(QWidget* window, int top, int left) {
+    window->move(twipsToPixels(left, window), twipsToPixels(top, window));
+}
+
+void keepNormalPosition(const QWidget* window, int16_t& top, int16_t& left) {
+    if (window->windowState() != Qt::WindowNoState)
+        return;
+    top = int16_t(pixelsToTwips(window->y(), window));
+    left = int16_t(pixelsToTwips(window->x(), window));
+}
+
 } // namespace morv::gui

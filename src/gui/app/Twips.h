@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <QPoint>
 #include <QSize>
 
@@ -12,5 +13,11 @@ namespace morv::gui {
 int twipsToPixels(int twips, const QWidget* widget);
 int pixelsToTwips(int pixels, const QWidget* widget);
 QSize twipsToPixels(QSize twips, const QWidget* widget);
+
+// Places a secondary window at the top-left corner kept in the settings, in twips.
+void moveToTwips(QWidget* window, int top, int left);
+// Keeps the window's top-left corner in twips when it is in the normal state (neither minimised
+// nor maximised); otherwise the kept values stay.
+void keepNormalPosition(const QWidget* window, int16_t& top, int16_t& left);
 
 } // namespace morv::gui

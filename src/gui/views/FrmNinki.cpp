@@ -34,8 +34,7 @@ FrmNinki::FrmNinki(AppContext& context, FrmOdds& odds, int axis)
     connect(m_grid, &GridView::cellPressed, this,
             [this](int row, int column) { pressCell(row, column); });
     connect(m_grid, &GridView::cellDoubleClicked, this, &FrmNinki::doubleClickCell);
-    move(twipsToPixels(context.settings.frmNinkiLeft, this),
-         twipsToPixels(context.settings.frmNinkiTop, this));
+    moveToTwips(this, context.settings.frmNinkiTop, context.settings.frmNinkiLeft);
     refresh();
 }
 
@@ -90,10 +89,7 @@ void FrmNinki::refresh() {
 }
 
 void FrmNinki::closeEvent(QCloseEvent* event) {
-    if (windowState() == Qt::WindowNoState) {
-        m_context.settings.frmNinkiTop = int16_t(pixelsToTwips(y(), this));
-        m_context.settings.frmNinkiLeft = int16_t(pixelsToTwips(x(), this));
-    }
+    keepNormalPosition(this, m_context.settings.frmNinkiTop, m_context.settings.frmNinkiLeft);
     event->accept();
 }
 

@@ -78,8 +78,7 @@ FrmOdds::FrmOdds(AppContext& context, QWidget* parent)
     });
 
     resize(twipsToPixels(QSize(m_model.widthTwips, m_model.heightTwips), this));
-    move(twipsToPixels(context.settings.frmOddsLeft, this),
-         twipsToPixels(context.settings.frmOddsTop, this));
+    moveToTwips(this, context.settings.frmOddsTop, context.settings.frmOddsLeft);
     m_model.fillVenues(context.settings, context.meetingTable);
     refreshVenues();
     refresh();
@@ -333,10 +332,7 @@ void FrmOdds::chooseOddsSource(int oddsType) {
 }
 
 void FrmOdds::closeEvent(QCloseEvent* event) {
-    if (windowState() == Qt::WindowNoState) {
-        m_context.settings.frmOddsTop = int16_t(pixelsToTwips(y(), this));
-        m_context.settings.frmOddsLeft = int16_t(pixelsToTwips(x(), this));
-    }
+    keepNormalPosition(this, m_context.settings.frmOddsTop, m_context.settings.frmOddsLeft);
     closeChildren();
     m_loaded = RaceContext();
     event->accept();

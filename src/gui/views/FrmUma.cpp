@@ -32,8 +32,7 @@ FrmUma::FrmUma(AppContext& context, FrmOdds& odds)
             [this](int row, int column) { pressCell(row, column); });
     connect(m_grid, &GridView::cellHovered, this,
             [this](int row, int column) { m_grid->setToolTip(m_model.toolTip(row, column)); });
-    move(twipsToPixels(context.settings.frmUmaLeft, this),
-         twipsToPixels(context.settings.frmUmaTop, this));
+    moveToTwips(this, context.settings.frmUmaTop, context.settings.frmUmaLeft);
 }
 
 void FrmUma::rebuild() {
@@ -99,10 +98,7 @@ void FrmUma::refresh() {
 }
 
 void FrmUma::closeEvent(QCloseEvent* event) {
-    if (windowState() == Qt::WindowNoState) {
-        m_context.settings.frmUmaTop = int16_t(pixelsToTwips(y(), this));
-        m_context.settings.frmUmaLeft = int16_t(pixelsToTwips(x(), this));
-    }
+    keepNormalPosition(this, m_context.settings.frmUmaTop, m_context.settings.frmUmaLeft);
     event->accept();
 }
 
