@@ -3,6 +3,7 @@
 #   morv-cli bets on the demo's bet file      within 2x   of morv-cli --help
 #   a 900-bet file read into the bet list     within 3x   of merely reading its lines
 #   start-up to the first shown main window   within 1.3x of a bare Qt main window, memory 2x
+# and, for reference, a bare window with one label of Japanese text beside both.
 # Process runs are timed by bench/run-timer (medians of RUNS runs); the bet-file figures come
 # from Google Benchmark (bench/BetFileBench.cpp). Start-up runs the program with
 # MORV_EXIT_WHEN_SHOWN, which ends it once its main window is shown, on the offscreen platform.
@@ -17,7 +18,7 @@ runs="${2:-21}"
 
 cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target morv morv-cli morv-make-demo morv-bench morv-bare-window \
-  morv-run-timer >/dev/null
+  morv-label-window morv-run-timer >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -32,13 +33,15 @@ bet="$(ls "$demo"/bets/*.bet)"
 
 timed() { "$build/bench/morv-run-timer" "$runs" "$@"; }
 
-# One line of the table: what, the two figures "WALL CPU [PEAK]", which field to compare, goal.
+# One line of the table: what, the two figures "WALL CPU [PEAK]", which field to compare, goal
+# ("-" for a figure shown for reference).
 row() {
   echo "$1|$2|$3|$4|$5" | awk -F'|' '{
     split($2, a, " "); split($3, b, " "); f = $4; r = a[f] / b[f]
     unit = (f == 3) ? "KB" : "ms"
-    printf "%-36s %9.1f %s vs %9.1f %s  (wall %7.1f vs %7.1f ms)  %5.2fx  goal %sx  %s\n",
-      $1, a[f], unit, b[f], unit, a[1], b[1], r, $5, (r <= $5 ? "met" : "NOT MET") }'
+    verdict = ($5 == "-") ? "(reference)" : sprintf("goal %sx  %s", $5, (r <= $5 ? "met" : "NOT MET"))
+    printf "%-36s %9.1f %s vs %9.1f %s  (wall %7.1f vs %7.1f ms)  %5.2fx  %s\n",
+      $1, a[f], unit, b[f], unit, a[1], b[1], r, verdict }'
 }
 
 cli="$build/src/cli/morv-cli"
@@ -46,6 +49,7 @@ bets=$(timed "$cli" bets "$bet")
 help=$(timed "$cli" --help)
 start=$(MORV_EXIT_WHEN_SHOWN=1 timed "$demo/morv")
 bare=$(timed "$build/bench/morv-bare-window")
+label=$(timed "$build/bench/morv-label-window")
 
 # Benchmark medians as "REAL CPU" in milliseconds.
 bench_json="$("$build/bench/morv-bench" --benchmark_filter='^(readLinesOnly|readBetFileIntoList)$' \
@@ -64,3 +68,6 @@ row "morv-cli bets demo / --help" "$bets" "$help" 2 2
 row "900-bet file into list / its lines" "$list" "$lines" 2 3
 row "start-up / bare Qt main window" "$start" "$bare" 2 1.3
 row "start-up memory / bare Qt window" "$start" "$bare" 3 2
+echo "For reference, the same floor with one label of Japanese text (fonts loaded and shaped):"
+row "label window / bare Qt main window" "$label" "$bare" 2 -
+row "start-up / label window" "$start" "$label" 2 -
