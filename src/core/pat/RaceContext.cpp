@@ -20,6 +20,7 @@ RaceLoadOutcome RaceContext::LoadRace(const Settings& settings, QStringView meet
         *this = RaceContext();
         return RaceLoadOutcome::SourceNotAvailable;
     }
+    m_jvanDir = settings.JvanDir;
     LoadPatRace(settings.OddsDir, PatFileName(meetingName, race));
     return RaceLoadOutcome::PatFiles;
 }

@@ -43,12 +43,16 @@ class RaceContext {
 
     // The current runner count: that of the odds file read last, 0 without odds.
     int RunnerCount() const { return m_odds.RunnerCount(); }
+    // The JRA-VAN data folder of the settings LoadRace was given: the odds window looks there for
+    // a race card when the race has no PAT one. Empty after LoadPatRace alone.
+    const QString& jvanDir() const { return m_jvanDir; }
 
   private:
     pDen m_den;
     pTkg m_tkg;
     RaceOdds m_odds;
     pSei98 m_sei;
+    QString m_jvanDir;
 };
 
 } // namespace morv

@@ -5,6 +5,8 @@
 #include "app/Width.h"
 #include "OddsWindow.h"
 #include "pat/RaceContext.h"
+#include "racedata/jravan/JvanDen.h"
+#include "racedata/jravan/JvanStem.h"
 #include "RankColours.h"
 #include "ResultsPanel.h"
 
@@ -35,6 +37,12 @@ void fillRaceCard(Grid& grid, int row, int h, const pDen& den) {
     grid.setText(row, OddsColName, den.Bamei(h));
     grid.setText(row, OddsColJockey, den.Kisi(h));
     grid.setText(row, OddsColCarried, den.Kinryou(h));
+}
+
+// The JRA-VAN meeting day of the odds: venue name and date in 8 digits.
+QString jvanStem(const pWak& wak) {
+    return JvanStem(wak.Baba().trimmed(), wak.Nendo(), integerValue(wak.Tuki()),
+                    integerValue(wak.Hizuke()));
 }
 
 void fillOdds(Grid& grid, int row, int h, const RaceContext& loaded) {
@@ -100,6 +108,9 @@ void PatOdds_Load(OddsWindow& window, int race, const RaceContext& loaded) {
         if (loaded.tkg().TkgLoaded())
             fillWeights(grid, h, h, loaded.tkg());
     }
+    if (!loaded.den().DenLoaded())
+        JvanDen(loaded.jvanDir())
+            .Jvan_Load(jvanStem(wak), race, grid, {OddsColName, OddsColJockey, OddsColCarried});
     Sei_Viewer(loaded, n, grid, window.sidePanel);
 }
 

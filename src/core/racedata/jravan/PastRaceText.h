@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/FixedRecord.h"
+
+#include <QString>
+
+namespace morv {
+
+// The four-line text of past race k (0..4) of a JRA-VAN horse record, lines joined by CR LF:
+//
+//     venue, date, label, grade or class, runners and finishing position
+//     distance, surface, time, jockey, weight carried and popularity
+//     the other horse and the time difference to it, body weight and its change
+//     weather, going, last 3 furlongs and the positions at corners 2 to 4
+//
+// "" for an entry whose month is blank, and for k outside 0..4.
+QString JvanPastRaceText(const FixedRecord& horse, int k);
+
+// Three digits in tenths as the past races show them: the value of the first two digits, ".",
+// the last digit ("550" gives 55.0, "003" 0.3).
+QString JvanTenthsText(const QString& digits);
+
+} // namespace morv
