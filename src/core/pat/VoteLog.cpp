@@ -7,28 +7,26 @@
 namespace morv {
 namespace {
 
-constexpr qsizetype kRecordLength = 1009;
-constexpr qsizetype kEntriesOffset = 22;
-constexpr qsizetype kEntryLength = 19;
+using namespace voteLogLayout;
 
 // Digits as stored; anything else reads as 0.
-qint64 number(const FixedRecord& record, qsizetype offset, qsizetype width) {
+qint64 number(const FixedRecord& record, VoteLogField field, qsizetype base = 0) {
     bool ok = false;
-    const qint64 value = record.trimmed(offset, width).toLongLong(&ok);
+    const qint64 value = record.trimmed(base + field.offset, field.width).toLongLong(&ok);
     return ok && value >= 0 ? value : 0;
 }
 
 VoteLogEntry entryAt(const FixedRecord& record, qsizetype at) {
     VoteLogEntry entry;
-    entry.number = int(number(record, at, 3));
-    entry.saleKind = int(number(record, at + 3, 1));
-    entry.venue = int(number(record, at + 4, 2));
-    entry.race = int(number(record, at + 6, 2));
-    entry.type = int(number(record, at + 8, 1));
-    entry.first = int(number(record, at + 9, 2));
-    entry.second = int(number(record, at + 11, 2));
-    entry.units = int(number(record, at + 13, 4));
-    entry.resultCode = record.text(at + 17, 2);
+    entry.number = int(number(record, kEntryNumber, at));
+    entry.saleKind = int(number(record, kEntrySaleKind, at));
+    entry.venue = int(number(record, kEntryVenue, at));
+    entry.race = int(number(record, kEntryRace, at));
+    entry.type = int(number(record, kEntryType, at));
+    entry.first = int(number(record, kEntryFirst, at));
+    entry.second = int(number(record, kEntrySecond, at));
+    entry.units = int(number(record, kEntryUnits, at));
+    entry.resultCode = record.text(at + kEntryResult.offset, kEntryResult.width);
     return entry;
 }
 
@@ -39,18 +37,17 @@ std::optional<VoteLog> ReadVoteLog(const QString& path) {
     if (!record)
         return std::nullopt;
     VoteLog log;
-    const QDate date(int(number(*record, 0, 4)), int(number(*record, 4, 2)),
-                     int(number(*record, 6, 2)));
-    const QTime time(int(number(*record, 8, 2)), int(number(*record, 10, 2)));
+    const QDate date(int(number(*record, kYear)), int(number(*record, kMonth)),
+                     int(number(*record, kDay)));
+    const QTime time(int(number(*record, kHour)), int(number(*record, kMinute)));
     if (date.isValid() && time.isValid())
         log.time = QDateTime(date, time);
-    log.receipt = record->text(12, 4);
-    log.totalUnits = number(*record, 978, 6);
-    log.acceptance = record->text(996, 8);
-    for (int j = 0; j < kVoteLogBetEntries; ++j) {
-        VoteLogEntry entry = entryAt(*record, kEntriesOffset + kEntryLength * j);
-        // Entries past the submission's bets are zeros.
-        if (entry.number == 0 && entry.type == 0)
+    log.receipt = record->text(kReceipt.offset, kReceipt.width);
+    log.totalUnits = number(*record, kTotalUnits);
+    log.acceptance = record->text(kAcceptance.offset, kAcceptance.width);
+    for (int j = 1; j <= kVoteLogBetEntries; ++j) {
+        VoteLogEntry entry = entryAt(*record, entryOffset(j));
+        if (!isUsedVoteEntry(entry.number, entry.type))
             continue;
         log.entries.push_back(std::move(entry));
     }

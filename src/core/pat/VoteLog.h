@@ -13,6 +13,49 @@ namespace morv {
 
 inline constexpr int kVoteLogBetEntries = 50;
 
+// Where the record keeps a field: bytes from the start of the record, or of a bet entry.
+struct VoteLogField {
+    qsizetype offset;
+    qsizetype width;
+};
+
+// The record layout, shared by every reader of the vote log.
+namespace voteLogLayout {
+inline constexpr qsizetype kRecordLength = 1009;
+inline constexpr VoteLogField kYear{0, 4};
+inline constexpr VoteLogField kMonth{4, 2};
+inline constexpr VoteLogField kDay{6, 2};
+inline constexpr VoteLogField kHour{8, 2};
+inline constexpr VoteLogField kMinute{10, 2};
+inline constexpr VoteLogField kReceipt{12, 4};
+inline constexpr VoteLogField kBetField{16, 6};
+inline constexpr VoteLogField kTotalUnits{978, 6};
+inline constexpr VoteLogField kRemainingBets{984, 3};
+inline constexpr VoteLogField kRemainingUnits{987, 9};
+inline constexpr VoteLogField kAcceptance{996, 8};
+
+// Bet entry j (1..50) starts at entryOffset(j); its fields count from there.
+inline constexpr qsizetype kEntriesOffset = 22;
+inline constexpr qsizetype kEntryLength = 19;
+constexpr qsizetype entryOffset(int j) {
+    return kEntriesOffset + kEntryLength * (j - 1);
+}
+inline constexpr VoteLogField kEntryNumber{0, 3};
+inline constexpr VoteLogField kEntrySaleKind{3, 1};
+inline constexpr VoteLogField kEntryVenue{4, 2};
+inline constexpr VoteLogField kEntryRace{6, 2};
+inline constexpr VoteLogField kEntryType{8, 1};
+inline constexpr VoteLogField kEntryFirst{9, 2};
+inline constexpr VoteLogField kEntrySecond{11, 2};
+inline constexpr VoteLogField kEntryUnits{13, 4};
+inline constexpr VoteLogField kEntryResult{17, 2};
+} // namespace voteLogLayout
+
+// Entries past the submission's bets are zeros: an entry with a bet number or a bet type is used.
+constexpr bool isUsedVoteEntry(int number, int type) {
+    return number != 0 || type != 0;
+}
+
 // The acceptance result of an entry that the terminal bought.
 inline const QString kVoteEntryAccepted = QStringLiteral("01");
 

@@ -161,6 +161,23 @@ void OddsWindow::showResults(const RaceContext& loaded) {
     Sei_Viewer(loaded, m_runners, raceGrid, sidePanel);
 }
 
+bool OddsWindow::showVotes(const VotePanelSources& sources) {
+    const pWak& wak = sources.loaded.wak();
+    if (m_venueIndex == 0 || !wak.WakLoaded())
+        return false;
+    QString saleKind;
+    for (const MeetingInfo& meeting : sources.meetings.meetings)
+        if (meeting.name == venueName())
+            saleKind = meeting.saleKind;
+    RaceVotePanel(sidePanel, sources, wak.Baba(), integerValue(wak.Race()), saleKind);
+    return true;
+}
+
+void OddsWindow::showVotesUnlessResult(const VotePanelSources& sources) {
+    if (m_oddsType == 0 && !sources.loaded.sei().SeiLoaded())
+        showVotes(sources);
+}
+
 bool OddsWindow::buttonEnabled(int button) const {
     if (button == kOddsButtonCount - 1)
         return true;

@@ -15,6 +15,7 @@ struct MeetingTable;
 struct NoteBetText;
 class RaceContext;
 struct Settings;
+struct VotePanelSources;
 
 // The race grid's columns.
 enum OddsColumn {
@@ -71,6 +72,13 @@ class OddsWindow {
     void showRace(int race, const RaceContext& loaded);
     // Shows the result of the loaded race again (成績).
     void showResults(const RaceContext& loaded);
+    // The race vote panel of the shown race (勝馬投票券): the user's accepted votes on the race
+    // of the loaded odds, for the sale kind of the chosen meeting day. Only with a venue item
+    // chosen and the win odds loaded; false when nothing was shown.
+    bool showVotes(const VotePanelSources& sources);
+    // After showRace with the PAT files: the side panel shows the votes when the race has no
+    // result yet, so that it holds the result when there is one and the votes otherwise.
+    void showVotesUnlessResult(const VotePanelSources& sources);
 
     GridPress press(int row, int column, MouseButton button);
     // Whether a double click on the cell opens the wheel list (popularity column).

@@ -25,6 +25,11 @@ namespace {
 
 QPointer<FrmOdds> theWindow;
 
+// The vote logs of the terminal's folder and the readers of the shown race.
+VotePanelSources votesOf(const AppContext& context, const RaceContext& loaded) {
+    return {context.settings.PatDir, context.meetingTable, loaded};
+}
+
 int screenWidthTwips(const QWidget* widget) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? pixelsToTwips(screen->geometry().width(), widget) : 0;
@@ -239,6 +244,7 @@ void FrmOdds::chooseRace(int race) {
     m_raceButtons[std::size_t(race - 1)]->setChecked(true);
     m_loaded.LoadRace(m_context.settings, m_model.venueName(), race);
     m_model.showRace(race, m_loaded);
+    m_model.showVotesUnlessResult(votesOf(m_context, m_loaded));
     resize(width(), twipsToPixels(m_model.heightTwips, this));
     refresh();
 }
@@ -288,10 +294,7 @@ void FrmOdds::runButton(int button) {
         m_model.showResults(m_loaded);
         break;
     case 4:
-        // The user's votes on the race are read once the vote log is; until then the panel
-        // stands empty.
-        if (m_model.venueIndex() > 0 && m_loaded.wak().WakLoaded())
-            VotePanelHeader(m_model.sidePanel);
+        m_model.showVotes(votesOf(m_context, m_loaded));
         break;
     case 5:
         close();
