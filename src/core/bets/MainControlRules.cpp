@@ -43,7 +43,6 @@ bool staysWhileSending(MainCommand command) {
 bool isCommandAvailable(MainCommand command) {
     switch (command) {
     // Their windows are not part of the program yet.
-    case MainCommand::NoteBet:
     case MainCommand::News:
     case MainCommand::Calendar:
         return false;

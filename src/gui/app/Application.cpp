@@ -8,6 +8,7 @@
 #include "bets/FrmMain.h"
 #include "pat/PatNumberFile.h"
 #include "PatSession.h"
+#include "SecondaryWindows.h"
 #include "SystemDesktop.h"
 #include "X11WindowServices.h"
 
@@ -64,6 +65,7 @@ bool Application::Main() {
     m_window = std::make_unique<FrmMain>(m_context, *m_pat, m_desktop);
     QObject::connect(m_window.get(), &FrmMain::exitRequested, m_window.get(),
                      [this] { ExitProgram(); });
+    new SecondaryWindowsCloseFirst(m_window.get());
     m_window->SetUpMainWindow();
     return true;
 }
@@ -101,12 +103,14 @@ void Application::ExitProgram() {
     if (m_exited)
         return;
     m_exited = true;
+    // The secondary windows close first, so that their positions are in the settings written; one
+    // that stays open (NoteBet's unsaved text kept) keeps the program running.
+    if (!closeSecondaryWindows(m_window.get())) {
+        m_exited = false;
+        return;
+    }
     if (m_window)
         m_window->stopBetFileWatch();
-    // The secondary windows close first, so that their positions are in the settings written.
-    for (QWidget* other : QApplication::topLevelWidgets())
-        if (other != m_window.get() && other->isVisible())
-            other->close();
     int top = 0;
     int left = 0;
     if (m_window && m_window->normalPosition(top, left)) {

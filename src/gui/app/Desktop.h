@@ -9,10 +9,13 @@
 
 class QWidget;
 
-// What the program asks of the desktop besides drawing its own windows: message boxes, the open
-// dialog, the default handler of links, the windows of other programs and the time. The program
-// uses the real ones; the tests give stand-ins.
+// What the program asks of the desktop besides drawing its own windows: message boxes, the file,
+// font and printer dialogs, the default handler of links, the windows of other programs and the
+// time. The program uses the real ones; the tests give stand-ins.
 namespace morv::gui {
+
+class EditorDialogs;
+class PrintService;
 
 class FileChooser {
   public:
@@ -38,6 +41,10 @@ struct Desktop {
     // A stand-in terminal that writes no vote logs: a submission it answers with its vote
     // result counts as bought.
     bool terminalWithoutVoteLogs = false;
+    // The printer dialog and printing, and the text editor's open, save-as and font dialogs;
+    // the toolkit's own where none is given (see printServiceOf and editorDialogsOf).
+    PrintService* printing = nullptr;
+    EditorDialogs* editorDialogs = nullptr;
 };
 
 } // namespace morv::gui

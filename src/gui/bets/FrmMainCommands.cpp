@@ -3,6 +3,7 @@
 #include "FrmMain.h"
 #include "views/FrmOdds.h"
 
+#include "accounts/FrmNote.h"
 #include "accounts/VersionInfo.h"
 #include "app/AppContext.h"
 #include "app/Desktop.h"
@@ -78,7 +79,10 @@ void FrmMain::runCommand(MainCommand command) {
     case C::Paddock:
         return showPaddock();
     case C::OddsViewer:
-        FrmOdds::open(m_context, this);
+        FrmOdds::open(m_context, this, &m_desktop);
+        return;
+    case C::NoteBet:
+        FrmNote::open(m_context, m_desktop, this);
         return;
     case C::InitialSettings:
     case C::WarsSettings:

@@ -78,6 +78,7 @@ void FrmNinki::addBetLines() {
                          m_context.settings.Money)) {
         refresh();
         m_odds.redraw();
+        m_odds.showNoteBet();
     }
 }
 

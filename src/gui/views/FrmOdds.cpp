@@ -1,7 +1,9 @@
 #include "FrmOdds.h"
 
+#include "accounts/FrmNote.h"
 #include "accounts/RaceVotePanel.h"
 #include "app/AppContext.h"
+#include "app/PrintOut.h"
 #include "app/Twips.h"
 #include "app/Width.h"
 #include "FrmNinki.h"
@@ -37,9 +39,9 @@ int screenWidthTwips(const QWidget* widget) {
 
 } // namespace
 
-FrmOdds* FrmOdds::open(AppContext& context, QWidget* parent) {
+FrmOdds* FrmOdds::open(AppContext& context, QWidget* parent, const Desktop* desktop) {
     if (!theWindow) {
-        theWindow = new FrmOdds(context, parent);
+        theWindow = new FrmOdds(context, parent, desktop);
         theWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     theWindow->show();
@@ -48,8 +50,10 @@ FrmOdds* FrmOdds::open(AppContext& context, QWidget* parent) {
     return theWindow;
 }
 
-FrmOdds::FrmOdds(AppContext& context, QWidget* parent)
+FrmOdds::FrmOdds(AppContext& context, QWidget* parent, const Desktop* desktop)
     : QMainWindow(parent, Qt::Window), m_context(context), m_model(context.settings, 0) {
+    if (desktop)
+        m_desktop.emplace(*desktop);
     setObjectName(QStringLiteral("frmOdds"));
     m_model = OddsWindow(context.settings, screenWidthTwips(this));
     auto* central = new QWidget(this);
@@ -137,7 +141,8 @@ QWidget* FrmOdds::buildTopRow() {
 
 void FrmOdds::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    file->addAction(QStringLiteral("印刷"))->setEnabled(false);
+    file->addAction(QStringLiteral("印刷"), this, [this] { printWindow(*this); })
+        ->setEnabled(m_desktop.has_value());
     file->addSeparator();
     m_patOdds = file->addAction(QStringLiteral("PATオッズ"), this, [this] { chooseOddsSource(0); });
     m_kolOdds = file->addAction(QStringLiteral("KOLオッズ"), this, [this] { chooseOddsSource(1); });
@@ -321,8 +326,20 @@ void FrmOdds::sortBy(int column) {
 }
 
 void FrmOdds::addBetLines() {
-    if (m_model.addBetLines(m_context.noteBet, m_context.settings.Money))
+    if (m_model.addBetLines(m_context.noteBet, m_context.settings.Money)) {
         refresh();
+        showNoteBet();
+    }
+}
+
+void FrmOdds::printWindow(QWidget& window) {
+    if (m_desktop)
+        Print_Out(window, *m_desktop);
+}
+
+void FrmOdds::showNoteBet() {
+    // Beside the main window, not owned by this one: NoteBet stays when the odds window closes.
+    FrmNote::showAddedLines(m_context, m_desktop ? &*m_desktop : nullptr, parentWidget());
 }
 
 void FrmOdds::chooseOddsSource(int oddsType) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/Desktop.h"
 #include "pat/RaceContext.h"
 #include "views/NinkiWindow.h"
 #include "views/OddsWindow.h"
 
 #include <array>
+#include <optional>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -28,8 +30,9 @@ class PanelStatusBar;
 class FrmOdds : public QMainWindow {
     Q_OBJECT
   public:
-    // Shows the one odds window, creating it when there is none.
-    static FrmOdds* open(AppContext& context, QWidget* parent);
+    // Shows the one odds window, creating it when there is none. Without a desktop the window
+    // neither prints nor shows the NoteBet window its bet lines go to.
+    static FrmOdds* open(AppContext& context, QWidget* parent, const Desktop* desktop = nullptr);
 
     const OddsWindow& model() const { return m_model; }
     // The user's actions, as the window's controls run them.
@@ -55,12 +58,16 @@ class FrmOdds : public QMainWindow {
     void redraw() { refresh(); }
     FrmUma* matrixWindow() const;
     FrmNinki* listWindow() const;
+    // For this window and the ones opened from here: printing a window, and the NoteBet window
+    // shown after bet lines were added.
+    void printWindow(QWidget& window);
+    void showNoteBet();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    FrmOdds(AppContext& context, QWidget* parent);
+    FrmOdds(AppContext& context, QWidget* parent, const Desktop* desktop);
     QWidget* buildTopRow();
     void buildMenus();
     // Draws everything from the model.
@@ -70,6 +77,7 @@ class FrmOdds : public QMainWindow {
     void closeChildren();
 
     AppContext& m_context;
+    std::optional<Desktop> m_desktop;
     OddsWindow m_model;
     RaceContext m_loaded;
     QComboBox* m_venues = nullptr;

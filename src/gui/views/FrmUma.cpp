@@ -26,7 +26,7 @@ FrmUma::FrmUma(AppContext& context, FrmOdds& odds)
     m_orderMenu = menuBar()->addMenu(QStringLiteral("表示(&H)"));
     QMenu* add = menuBar()->addMenu(QStringLiteral("買目追加(&K)"));
     add->addAction(QStringLiteral("買目追加"), this, &FrmUma::addBetLines);
-    menuBar()->addAction(QStringLiteral("印刷(&P)"))->setEnabled(false);
+    menuBar()->addAction(QStringLiteral("印刷(&P)"), this, [this] { m_odds.printWindow(*this); });
 
     connect(m_grid, &GridView::cellPressed, this,
             [this](int row, int column) { pressCell(row, column); });
@@ -64,8 +64,10 @@ void FrmUma::pressCell(int row, int column) {
 
 void FrmUma::addBetLines() {
     if (m_model.addBetLines(m_context.noteBet, m_odds.model().caption, m_odds.model().raceText(),
-                            m_context.settings.Money))
+                            m_context.settings.Money)) {
         refresh();
+        m_odds.showNoteBet();
+    }
 }
 
 void FrmUma::showMenu(QMenu* menu, const std::vector<MatrixMenuItem>& items) {

@@ -105,8 +105,10 @@ TEST(MainControlRules, WhileSendingOnlyTheTestModeLinksHelpAndVersionStay) {
 }
 
 TEST(MainControlRules, ACommandNotYetBuiltStaysDisabled) {
-    for (MainCommand c : {MainCommand::NoteBet, MainCommand::News, MainCommand::Calendar}) {
+    for (MainCommand c : {MainCommand::News, MainCommand::Calendar}) {
         EXPECT_FALSE(isCommandAvailable(c));
         EXPECT_FALSE(isCommandEnabled(c, {true, false}));
     }
+    EXPECT_TRUE(isCommandAvailable(MainCommand::NoteBet));
+    EXPECT_TRUE(isCommandEnabled(MainCommand::NoteBet, {true, false}));
 }

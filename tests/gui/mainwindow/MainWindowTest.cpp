@@ -47,8 +47,10 @@ TEST_F(MainWindowTest, WindowsNotYetBuiltShowTheirCaptionsDisabled) {
     EXPECT_EQ(button(2)->toolTip(), u"オッズビュア");
     EXPECT_TRUE(button(2)->isEnabled());
     EXPECT_TRUE(action(MainCommand::OddsViewer)->isEnabled());
-    EXPECT_FALSE(button(3)->isEnabled());
-    for (MainCommand c : {MainCommand::NoteBet, MainCommand::News, MainCommand::Calendar})
+    EXPECT_EQ(button(3)->text(), u"NoteBet");
+    EXPECT_TRUE(button(3)->isEnabled());
+    EXPECT_TRUE(action(MainCommand::NoteBet)->isEnabled());
+    for (MainCommand c : {MainCommand::News, MainCommand::Calendar})
         EXPECT_FALSE(action(c)->isEnabled());
     EXPECT_EQ(action(MainCommand::Calendar)->text(), u"Jraｶﾚﾝﾀﾞｰ");
     EXPECT_TRUE(action(MainCommand::Paddock)->isEnabled());
