@@ -2,16 +2,19 @@
 
 #include "Width.h"
 
+#include <algorithm>
+
 namespace morv {
 namespace {
 
 constexpr qsizetype kMaxAmountDigits = 15;
 
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 bool allDigits(QStringView text) {
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    return std::all_of(text.begin(), text.end(), isDigit);
 }
 
 // Digit groups separated by commas: the first of one to three digits, each later one of three.
@@ -21,10 +24,41 @@ bool isGrouped(QStringView text) {
         return false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool separatorPlace = i >= firstComma && (i - firstComma) % 4 == 0;
-        if (separatorPlace ? text[i] != u',' : (text[i] < u'0' || text[i] > u'9'))
+        if (separatorPlace ? text[i] != u',' : !isDigit(text[i]))
             return false;
     }
     return (text.size() - firstComma) % 4 == 0;
+}
+
+// The value of digits whose separators, if any, stand in their places; 0 for more digits than
+// any amount has.
+qint64 valueOfDigits(QStringView digits) {
+    qint64 value = 0;
+    qsizetype count = 0;
+    for (const QChar c : digits) {
+        if (c == u',')
+            continue;
+        if (++count > kMaxAmountDigits)
+            return 0;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// Nearly every amount is ASCII digits, perhaps with commas: trimming and narrowing leave such a
+// text as it is, so it is read in place, without the copies the full rule makes. Nothing for any
+// other text.
+std::optional<qint64> plainAmountYen(QStringView text) {
+    bool comma = false;
+    for (const QChar c : text) {
+        if (c == u',')
+            comma = true;
+        else if (!isDigit(c))
+            return std::nullopt;
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    return comma && !isGrouped(text) ? 0 : valueOfDigits(text);
 }
 
 } // namespace
@@ -40,10 +74,10 @@ std::optional<QString> amountDigits(QStringView text) {
 }
 
 qint64 amountYen(QStringView text) {
+    if (const std::optional<qint64> yen = plainAmountYen(text))
+        return *yen;
     const std::optional<QString> digits = amountDigits(text);
-    if (!digits || digits->size() > kMaxAmountDigits)
-        return 0;
-    return digits->toLongLong();
+    return digits ? valueOfDigits(*digits) : 0;
 }
 
 } // namespace morv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace morv {
 namespace {
@@ -9,8 +10,9 @@ namespace {
 const std::array<const char16_t*, 10> kVenueNames = {u"札幌", u"函館", u"福島", u"新潟", u"東京",
                                                      u"中山", u"中京", u"京都", u"阪神", u"小倉"};
 
-const std::array<const char16_t*, kBetTypeCount> kBetTypeNames = {u"単勝", u"複勝", u"枠連",
-                                                                  u"馬連", u"ﾜｲﾄﾞ"};
+// Views: their lengths are known without counting, and comparing one with a name is inline.
+constexpr std::array<std::u16string_view, kBetTypeCount> kBetTypeNames = {u"単勝", u"複勝", u"枠連",
+                                                                          u"馬連", u"ﾜｲﾄﾞ"};
 
 const std::array<Rgb, 9> kFrameBack = {{{255, 192, 192}, // 0
                                         {255, 255, 255},
@@ -41,12 +43,14 @@ QChar VenueCode(QStringView name) {
 QString BetTypeName(int type) {
     if (type < 1 || type > kBetTypeCount)
         return {};
-    return QString::fromUtf16(kBetTypeNames[type - 1]);
+    const std::u16string_view name = kBetTypeNames[std::size_t(type - 1)];
+    return QString::fromUtf16(name.data(), qsizetype(name.size()));
 }
 
 int BetTypeNumber(QStringView name) {
+    const std::u16string_view text(name.utf16(), std::size_t(name.size()));
     for (int type = 1; type <= kBetTypeCount; ++type)
-        if (name == QStringView(kBetTypeNames[type - 1]))
+        if (text == kBetTypeNames[std::size_t(type - 1)])
             return type;
     return 0;
 }

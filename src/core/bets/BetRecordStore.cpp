@@ -2,7 +2,7 @@
 
 namespace morv {
 
-void BetRecordStore::add(BetRecord record) {
+void BetRecordStore::add(BetRecord&& record) {
     if (isFull())
         ++m_leftOut;
     else

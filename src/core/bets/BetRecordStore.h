@@ -19,7 +19,7 @@ class BetRecordStore {
     std::size_t room() const { return m_limit - m_records.size(); }
 
     // Stores the record, or counts it as left out when the store is full.
-    void add(BetRecord record);
+    void add(BetRecord&& record);
     // Counts bets that were not built because they would not have fitted.
     void leaveOut(quint64 count) { m_leftOut += count; }
 

@@ -16,15 +16,55 @@ namespace {
 
 // Most words are ASCII or kanji, which have one width only: they are read as they are, without
 // a narrowed copy.
-bool hasOneWidthOnly(QStringView word) {
-    return std::all_of(word.begin(), word.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u < 0x80 || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF61 && u <= 0xFF9F);
-    });
+bool hasOneWidthOnly(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x80 || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF61 && u <= 0xFF9F);
 }
 
-bool startsWithOneOf(QStringView word, std::u16string_view firsts) {
-    return !word.isEmpty() && firsts.find(word.front().unicode()) != firsts.npos;
+// What a word may be, by its first character.
+enum class Lead { Venue, Type, Number, Other };
+
+Lead leadOf(QStringView word) {
+    if (word.isEmpty())
+        return Lead::Other;
+    const char16_t c = word.front().unicode();
+    // Most words are numbers, which start with ASCII; no name does.
+    if (c < 0x80)
+        return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'&' ? Lead::Number
+                                                                               : Lead::Other;
+    if (std::u16string_view(u"札函福新東中名京阪小").find(c) != std::u16string_view::npos)
+        return Lead::Venue;
+    if (std::u16string_view(u"単複枠馬ﾜ").find(c) != std::u16string_view::npos)
+        return Lead::Type;
+    return Lead::Other;
+}
+
+// QChar::isSpace, without its table look-up for kana and kanji: no blank lies above U+3000, the
+// ideographic blank.
+bool isBlank(QChar c) {
+    return c.unicode() <= 0x3000 && c.isSpace();
+}
+
+// QStringView::trimmed, inline: lines and words are short, and seldom have blanks to trim.
+QStringView trimmedText(QStringView text) {
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// Where the first `c` at or after `from` is in a short text, or its size when there is none.
+qsizetype indexIn(QStringView text, QChar c, qsizetype from) {
+    return std::find(text.begin() + from, text.end(), c) - text.begin();
+}
+
+// Where the last `c` is in a short text, or -1.
+qsizetype lastIndexIn(QStringView text, QChar c) {
+    qsizetype i = text.size();
+    while (i > 0 && text[i - 1] != c)
+        --i;
+    return i - 1;
 }
 
 // Letters have cases; ASCII other than a-z, kana and kanji do not. A line without any letter
@@ -37,22 +77,14 @@ bool hasNoLowerCase(QStringView line) {
     });
 }
 
-// The line trimmed and in upper case; a line handed over is changed in place.
-QString trimmedUpper(QString line) {
-    QString trimmed = std::move(line).trimmed();
-    return hasNoLowerCase(trimmed) ? trimmed : std::move(trimmed).toUpper();
+// The line in upper case; a line handed over is changed in place.
+QString upperCase(QString line) {
+    return hasNoLowerCase(line) ? std::move(line) : std::move(line).toUpper();
 }
 
-// The characters a word is tested for, found in one pass over it.
-struct WordMarks {
-    bool kai = false;    // 回
-    bool race = false;   // R
-    bool dash = false;   // -
-    bool point = false;  // .
-    bool equals = false; // =
-};
+} // namespace
 
-WordMarks marksOf(QStringView word) {
+inline BetTextReader::WordMarks BetTextReader::marksOf(QStringView word) {
     WordMarks marks;
     for (const QChar c : word) {
         switch (c.unicode()) {
@@ -72,27 +104,58 @@ WordMarks marksOf(QStringView word) {
             marks.equals = true;
             break;
         default:
+            marks.wide |= !hasOneWidthOnly(c);
             break;
         }
     }
     return marks;
 }
 
-// The text of a race or horse cell. The numbers 0 to 99 fill nearly all of them: each is one
-// text made once and shared by every cell that shows it, so those cells cost no allocation.
-QString cellText(QStringView text) {
-    static const std::array<QString, 100> kNumbers = [] {
-        std::array<QString, 100> numbers;
-        for (int n = 0; n < 100; ++n)
-            numbers[std::size_t(n)] = QString::number(n);
-        return numbers;
-    }();
+namespace {
+
+// The texts of n * scale for n from 0 to 99, made once. Each shares the characters of a text
+// kept for the whole program, without a count of references: copying it into a cell costs
+// neither an allocation nor an atomic operation.
+class UncountedMultiples {
+  public:
+    explicit UncountedMultiples(int scale) {
+        for (std::size_t n = 0; n < m_kept.size(); ++n) {
+            m_kept[n] = QString::number(qsizetype(n) * scale);
+            m_texts[n] = QString::fromRawData(m_kept[n].constData(), m_kept[n].size());
+        }
+    }
+    const QString& operator[](int n) const { return m_texts[std::size_t(n)]; }
+
+  private:
+    std::array<QString, 100> m_kept;
+    std::array<QString, 100> m_texts;
+};
+
+// The value 0 to 99 of a text that QString::number writes so ("7", "12", not "07"), or -1.
+int smallNumber(QStringView text) {
     const auto digit = [](QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; };
-    if (text.size() == 1 && digit(text[0]) >= 0)
-        return kNumbers[std::size_t(digit(text[0]))];
+    if (text.size() == 1)
+        return digit(text[0]);
     if (text.size() == 2 && digit(text[0]) >= 1 && digit(text[1]) >= 0)
-        return kNumbers[std::size_t(digit(text[0]) * 10 + digit(text[1]))];
-    return text.toString();
+        return digit(text[0]) * 10 + digit(text[1]);
+    return -1;
+}
+
+// The text of a race or horse cell. The numbers 0 to 99 fill nearly all of them: those share
+// texts made once.
+QString cellText(QStringView text) {
+    // Never destroyed: cells may hold copies until the program's very end.
+    static const auto* const kNumbers = new UncountedMultiples(1);
+    const int n = smallNumber(text);
+    return n >= 0 ? (*kNumbers)[n] : text.toString();
+}
+
+// The text of an amount cell. Amounts are nearly always whole hundreds below 10,000 yen: those
+// share texts made once.
+QString amountText(QStringView text) {
+    static const auto* const kHundreds = new UncountedMultiples(100);
+    const int hundreds = text.endsWith(u"00") ? smallNumber(text.chopped(2)) : -1;
+    return hundreds >= 1 ? (*kHundreds)[hundreds] : text.toString();
 }
 
 // The first `most` parts of `text` split at `separator`, as split() would give them.
@@ -145,12 +208,18 @@ void appendBox(const BetRecord& base, QStringView horses, BetRecordStore& store)
 
 } // namespace
 
-QStringView BetTextReader::LineWords::halfWidth(QStringView word) {
-    if (hasOneWidthOnly(word))
-        return word;
-    // A string's characters stay where they are when the list moves it.
-    halfWidthCopies.append(width::narrow(word));
-    return halfWidthCopies.back();
+BetTextReader::Word BetTextReader::LineWords::wordOf(QStringView word) {
+    WordMarks marks = marksOf(word);
+    QStringView halfWidth = word;
+    if (marks.wide) {
+        // A string's characters stay where they are when the list moves it.
+        halfWidthCopies.append(width::narrow(word));
+        halfWidth = halfWidthCopies.back();
+        marks = marksOf(halfWidth);
+    }
+    if (const QString* name = acceptedName(halfWidth))
+        return {*name, name, marksOf(*name)};
+    return {halfWidth, nullptr, marks};
 }
 
 void BetTextReader::LineWords::settleHorseNumber() {
@@ -162,27 +231,28 @@ void BetTextReader::LineWords::settleHorseNumber() {
     horseNumber = {};
 }
 
+bool BetTextReader::LineWords::dayFollows(qsizetype from) {
+    if (!lastDay)
+        lastDay = lastIndexIn(line, u'日');
+    return *lastDay >= from;
+}
+
 void BetTextReader::readLine(QString rawLine, BetRecordStore& store) {
-    const QString line = trimmedUpper(std::move(rawLine));
+    const QString upper = upperCase(std::move(rawLine));
+    const QStringView line = trimmedText(upper);
     const QChar separator = m_format == BetTextFormat::Bet ? u' ' : u',';
-    const qsizetype lastSeparator = line.lastIndexOf(separator);
-    // A kai word asks whether 日 follows it anywhere in the line: the last 日 answers for all.
-    const qsizetype lastDay = line.lastIndexOf(u'日');
-    LineWords words;
-    for (qsizetype start = 0; start <= lastSeparator;) {
-        const qsizetype end = line.indexOf(separator, start);
-        const QStringView word = QStringView(line).mid(start, end - start).trimmed();
-        if (!word.isEmpty()) {
-            const QStringView halfWidth = words.halfWidth(word);
-            const QString* name = acceptedName(halfWidth);
-            readWord({name ? QStringView(*name) : halfWidth, name}, end + 1, lastDay, words);
-        }
-        start = end + 1;
+    LineWords words(line);
+    // Every word followed by a separator is read; the last one only gives a race or the amount.
+    qsizetype start = 0;
+    for (qsizetype end; (end = indexIn(line, separator, start)) < line.size(); start = end + 1) {
+        const QStringView word = trimmedText(line.sliced(start, end - start));
+        if (!word.isEmpty())
+            readWord(words.wordOf(word), end + 1, words);
     }
     words.settleHorseNumber();
     if (words.dayTextFrom >= 0)
-        m_dayText = QStringView(line).mid(words.dayTextFrom).trimmed().toString();
-    const QStringView lastWord = QStringView(line).mid(lastSeparator + 1).trimmed();
+        m_dayText = trimmedText(line.sliced(words.dayTextFrom)).toString();
+    const QStringView lastWord = trimmedText(line.sliced(start));
     const WordMarks lastMarks = marksOf(lastWord);
     if (lastMarks.race)
         setRace(lastWord);
@@ -192,25 +262,25 @@ void BetTextReader::readLine(QString rawLine, BetRecordStore& store) {
     storeBets(words, store);
 }
 
-void BetTextReader::readWord(const Word& word, qsizetype restFrom, qsizetype lastDay,
-                             LineWords& line) {
+void BetTextReader::readWord(const Word& word, qsizetype restFrom, LineWords& line) {
     const QStringView text = word.text;
-    if (startsWithOneOf(text, u"札函福新東中名京阪小")) {
+    const Lead lead = leadOf(text);
+    if (lead == Lead::Venue) {
         if (m_venue != text)
             m_venue = word.toString();
         m_kai.clear();
         m_dayText.clear();
         line.dayTextFrom = -1;
-    } else if (startsWithOneOf(text, u"単複枠馬ﾜ")) {
+    } else if (lead == Lead::Type) {
         setType(word);
     }
     // One word may set several fields: each test below is made on its own.
-    const WordMarks marks = marksOf(text);
+    const WordMarks& marks = word.marks;
     if (marks.kai) {
         m_kai = word.toString();
         // The day word follows the kai word (5回 8日): the day text, the rest of the line after
         // this word, starts with its digit. It is cut once the line is read.
-        if (lastDay >= restFrom)
+        if (line.dayFollows(restFrom))
             line.dayTextFrom = restFrom;
     }
     if (marks.race)
@@ -221,7 +291,7 @@ void BetTextReader::readWord(const Word& word, qsizetype restFrom, qsizetype las
         // The horses whatever its value: a horse number before it no longer counts.
         line.horses = text;
         line.horseNumber = {};
-    } else if (m_singleHorse && !marks.point && startsWithOneOf(text, u"0123456789+-&")) {
+    } else if (m_singleHorse && !marks.point && lead == Lead::Number) {
         // A horse number unless a later word gives the horses. A word that cannot start a
         // number has the value 0 and is passed over.
         line.settleHorseNumber();
@@ -258,20 +328,21 @@ void BetTextReader::storeBets(const LineWords& line, BetRecordStore& store) cons
                    .first = {},
                    .second = {},
                    .odds = line.odds.toString(),
-                   .amount = line.amount.toString()};
+                   .amount = amountText(line.amount)};
     if (m_singleHorse) {
         base.first = base.second = cellText(line.horses);
         store.add(std::move(base));
         return;
     }
-    const qsizetype dash = line.horses.indexOf(u'-');
-    const QStringView first = line.horses.left(dash);
-    const QStringView rest = dash < 0 ? QStringView() : line.horses.mid(dash + 1);
-    if (m_format == BetTextFormat::Csv || (!rest.contains(u',') && !rest.contains(u'-'))) {
+    const qsizetype dash = indexIn(line.horses, u'-', 0);
+    const QStringView first = line.horses.first(dash);
+    const QStringView rest = line.horses.mid(dash + 1);
+    const bool flow = indexIn(rest, u',', 0) < rest.size();
+    if (m_format == BetTextFormat::Csv || (!flow && indexIn(rest, u'-', 0) == rest.size())) {
         base.first = cellText(first);
         base.second = cellText(rest);
         store.add(std::move(base));
-    } else if (rest.contains(u',')) {
+    } else if (flow) {
         appendFlow(base, first, rest, store);
     } else {
         appendBox(base, line.horses, store);

@@ -2,6 +2,7 @@
 
 #include "BetRecordStore.h"
 
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -23,21 +24,40 @@ class BetTextReader {
     explicit BetTextReader(BetTextFormat format) : m_format(format) {}
 
     // Adds the bets of one line to `store`; once it is full they are only counted. A line handed
-    // over (moved) is trimmed and upper-cased in place.
+    // over (moved) is upper-cased in place.
     void readLine(QString line, BetRecordStore& store);
 
   private:
+    // The characters a word is tested for, found in one pass over it.
+    struct WordMarks {
+        bool kai = false;    // 回
+        bool race = false;   // R
+        bool dash = false;   // -
+        bool point = false;  // .
+        bool equals = false; // =
+        bool wide = false;   // a character with a narrower form
+    };
+    static WordMarks marksOf(QStringView word);
+
     // A word of a line in half-width form; for an accepted word, the name it stands for, which
     // the fields it sets share.
     struct Word {
         QStringView text;
         const QString* name = nullptr;
+        WordMarks marks;
 
-        QString toString() const { return name ? *name : text.toString(); }
+        // A name lives as long as the program: its copy shares its characters without a count of
+        // references, and costs nothing in each record that holds it.
+        QString toString() const {
+            return name ? QString::fromRawData(name->constData(), name->size()) : text.toString();
+        }
     };
 
     // The words that belong to one line, viewed in the line while it is read.
     struct LineWords {
+        explicit LineWords(QStringView line) : line(line) {}
+
+        QStringView line;
         QStringView horses;
         // A word read while the type named one horse: it becomes the horses when its value is
         // 1 to 18, which is read only once no later word of the line could replace it.
@@ -46,14 +66,20 @@ class BetTextReader {
         QStringView amount;
         qsizetype dayTextFrom = -1;  // where the day text starts in the line, when a kai set it
         QStringList halfWidthCopies; // narrowed words, which the views above may point into
+        std::optional<qsizetype> lastDay; // where the last 日 is, once a kai word asked
 
-        // The word in half-width form: the word itself, or a narrowed copy kept with the line.
-        QStringView halfWidth(QStringView word);
+        // Whether 日 follows `from` anywhere in the line. A kai word asks it: the last 日, looked
+        // for once, answers for all.
+        bool dayFollows(qsizetype from);
+
+        // The word as it is read: in half-width form (the word itself, or a narrowed copy kept
+        // with the line), or the name it stands for, with its marks.
+        Word wordOf(QStringView word);
         // Takes the waiting horse number as the horses when its value is a horse's.
         void settleHorseNumber();
     };
 
-    void readWord(const Word& word, qsizetype restFrom, qsizetype lastDay, LineWords& line);
+    void readWord(const Word& word, qsizetype restFrom, LineWords& line);
     void setType(const Word& word);
     void setRace(QStringView word);
     void storeBets(const LineWords& line, BetRecordStore& store) const;
