@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
 namespace morv {
@@ -17,10 +16,6 @@ namespace {
 const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kDatedNameLength = 12; // yymmdd, two digits, ".bet"
-
-QString failure(const QString& path, const QString& reason) {
-    return QStringLiteral("%1: %2").arg(path, reason);
-}
 
 } // namespace
 
@@ -105,29 +100,12 @@ NoteFileRead ReadNoteFile(const QString& path) {
 }
 
 QString WriteNoteFile(const QString& path, const QString& text) {
-    // A device or a pipe at the path would be replaced by the new file: it is left alone.
-    if (const QString refusal = replaceRefusal(path); !refusal.isEmpty())
-        return refusal;
-    // Unbuffered: a write cut short (a full disk) shows in what write() returns, where a buffered
-    // one would be committed cut short.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(path, file.errorString());
     QByteArray bytes = cp932::encode(text);
     // The last line gets its line end; a text that has one already keeps it as it is, so opening
     // and saving a file again leaves it unchanged.
     if (!text.endsWith(u'\n') && !text.endsWith(u'\r'))
         bytes += "\r\n";
-    const qint64 written = file.write(bytes);
-    if (written < 0)
-        return failure(path, file.errorString());
-    if (written != bytes.size())
-        return failure(
-            path,
-            QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(bytes.size()));
-    if (!file.commit())
-        return failure(path, file.errorString());
-    return {};
+    return writeRegularFile(path, bytes);
 }
 
 } // namespace morv

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <QFile>
+#include <QSaveFile>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +82,29 @@ RegularFileRead readRegularFile(const QString& path, qint64 maxSize) {
         read.bytes.clear();
     }
     return read;
+}
+
+QString writeRegularFile(const QString& path, const QByteArray& bytes, FileAccess access) {
+    if (const QString refused = replaceRefusal(path); !refused.isEmpty())
+        return refused;
+    const auto failed = [&](const QString& reason) { return path + QStringLiteral(": ") + reason; };
+    // Unbuffered: a write cut short (a full disk) shows in what write() returns, where a buffered
+    // one could be committed cut short.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(file.errorString());
+    if (access == FileAccess::OwnerOnly &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return failed(file.errorString());
+    const qint64 written = file.write(bytes);
+    if (written < 0)
+        return failed(file.errorString());
+    if (written != bytes.size())
+        return failed(
+            QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(bytes.size()));
+    if (!file.commit())
+        return failed(file.errorString());
+    return QString();
 }
 
 QString replaceRefusal(const QString& path) {

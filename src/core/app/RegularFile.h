@@ -28,4 +28,14 @@ RegularFileRead readRegularFile(const QString& path, qint64 maxSize = kMaxTextFi
 // when nothing is there yet or it is a regular file.
 QString replaceRefusal(const QString& path);
 
+// Who may read a written file: everybody as the user's umask allows, or its owner only (files
+// holding a subscriber number or PIN).
+enum class FileAccess { Default, OwnerOnly };
+
+// Writes `bytes` as the regular file at `path`, whole or not at all: beside the old file, then
+// renamed over it, so a crash or a full disk never leaves half a file. Empty when written;
+// otherwise why not, in the form "PATH: reason" (a device or a pipe at the path is left alone).
+QString writeRegularFile(const QString& path, const QByteArray& bytes,
+                         FileAccess access = FileAccess::Default);
+
 } // namespace morv

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace morv {
 namespace {
@@ -93,10 +92,6 @@ void setMissingFileDefaults(Settings& settings) {
     settings.frmNoteHeight = kDefaultNoteHeight;
 }
 
-SettingsFileResult failure(const QString& iniPath, const QString& reason) {
-    return {false, QStringLiteral("%1: %2").arg(iniPath, reason)};
-}
-
 } // namespace
 
 SettingsFileResult LoadSettings(Settings& settings, const QString& iniPath) {
@@ -114,19 +109,9 @@ SettingsFileResult LoadSettings(Settings& settings, const QString& iniPath) {
 }
 
 SettingsFileResult SaveSettings(const Settings& settings, const QString& iniPath) {
-    // A device or a pipe at the path would be replaced by the new file: it is left alone.
-    if (const QString refusal = replaceRefusal(iniPath); !refusal.isEmpty())
-        return {false, refusal};
-    // Written beside the old file and renamed over it, so a crash never leaves half a file.
-    QSaveFile file(iniPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(iniPath, file.errorString());
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return failure(iniPath, file.errorString());
-    file.write(fileBytes(settings));
-    if (!file.commit())
-        return failure(iniPath, file.errorString());
-    return {};
+    // The file holds the subscriber number and the PIN: its owner alone may read it.
+    const QString error = writeRegularFile(iniPath, fileBytes(settings), FileAccess::OwnerOnly);
+    return {error.isEmpty(), error};
 }
 
 } // namespace morv

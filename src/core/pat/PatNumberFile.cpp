@@ -4,7 +4,6 @@
 #include "app/FileLookup.h"
 #include "app/RegularFile.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace morv {
@@ -91,12 +90,10 @@ bool writePatNumberFile(const QString& patDir, QStringView number) {
     const QString scrambled = scramblePatNumber(number);
     if (scrambled.isEmpty())
         return false;
-    QSaveFile file(withTrailingSeparator(patDir) + kPatNumberFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(cp932::encode(QStringLiteral("\"%1\"\r\n").arg(scrambled)));
-    return file.commit();
+    return writeRegularFile(withTrailingSeparator(patDir) + kPatNumberFile,
+                            cp932::encode(QStringLiteral("\"%1\"\r\n").arg(scrambled)),
+                            FileAccess::OwnerOnly)
+        .isEmpty();
 }
 
 } // namespace morv

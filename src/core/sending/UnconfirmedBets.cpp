@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace morv {
 namespace {
@@ -146,12 +145,11 @@ bool UnconfirmedBets::save(QString* error) const {
     QJsonArray submissions;
     for (const UnconfirmedSubmission& submission : m_submissions)
         submissions.append(toJson(submission));
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(submissions).toJson()) >= 0 &&
-        file.commit())
+    const QString failed = writeRegularFile(m_path, QJsonDocument(submissions).toJson());
+    if (failed.isEmpty())
         return true;
     if (error)
-        *error = QStringLiteral("%1 に書けません: %2").arg(m_path, file.errorString());
+        *error = QStringLiteral("書けません: %1").arg(failed);
     return false;
 }
 

@@ -65,3 +65,18 @@ TEST_F(RegularFileTest, OnlyANewPathOrARegularFileMayBeReplaced) {
     EXPECT_EQ(replaceRefusal(fifo), fifo + u": is a pipe, not a regular file"_s);
     EXPECT_EQ(replaceRefusal(dir.path()), dir.path() + u": is a folder, not a file"_s);
 }
+
+TEST_F(RegularFileTest, WritesARegularFileWholeWithTheAccessAsked) {
+    EXPECT_EQ(writeRegularFile(regular, "new"), QString());
+    QFile written(regular);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "new");
+
+    const QString secret = dir.filePath(u"Morv.ini"_s);
+    EXPECT_EQ(writeRegularFile(secret, "PassWord=x", FileAccess::OwnerOnly), QString());
+    EXPECT_EQ(QFile::permissions(secret) & (QFile::ReadGroup | QFile::ReadOther), 0);
+
+    EXPECT_EQ(writeRegularFile(fifo, "x"), fifo + u": is a pipe, not a regular file"_s);
+    EXPECT_TRUE(writeRegularFile(dir.filePath(u"none/x.bet"_s), "x")
+                    .startsWith(dir.filePath(u"none/x.bet"_s) + u": "_s));
+}
