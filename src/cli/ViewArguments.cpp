@@ -3,6 +3,7 @@
 #include "BetFileCli.h"
 #include "CliCommand.h"
 
+#include "accounts/RaceVotePanel.h"
 #include "app/WindowDump.h"
 
 #include <cstdio>
@@ -72,6 +73,7 @@ bool showRace(const ViewArguments& args, ShownRace& shown) {
     }
     shown.loaded.LoadRace(shown.settings, window.venueName(), args.race);
     window.showRace(args.race, shown.loaded);
+    window.showVotesUnlessResult({shown.settings.PatDir, shown.meetings, shown.loaded});
     return true;
 }
 

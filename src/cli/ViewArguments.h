@@ -36,8 +36,9 @@ struct ShownRace {
     std::unique_ptr<OddsWindow> window;
 };
 
-// Opens the odds window on venue item `meeting` and race `race`; false after a message on
-// stderr when the settings cannot be read or there is no such meeting day or race.
+// Opens the odds window on venue item `meeting` and race `race`, its side panel holding the
+// race's result or else the user's votes on it; false after a message on stderr when the
+// settings cannot be read or there is no such meeting day or race.
 bool showRace(const ViewArguments& args, ShownRace& shown);
 
 // Prints a window's dump: window NAME, caption, panels, grids.

@@ -1,3 +1,4 @@
+#include "../core/accounts/VoteLogFolder.h"
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
 #include "CliRun.h"
@@ -64,6 +65,21 @@ TEST_F(OddsViewCommand, RefusesUnknownMeetingsRacesAndBadUsage) {
         morvCli({u"odds-view"_s, u"--ini"_s, ini, u"--meeting"_s, u"2"_s, u"--race"_s, u"1"_s});
     EXPECT_EQ(noDay.exitCode, 1);
     EXPECT_TRUE(noDay.err.contains(u"no meeting day 2"_s)) << noDay.err.toStdString();
+}
+
+TEST_F(OddsViewCommand, ARaceWithoutResultShowsTheVotesOnIt) {
+    PatVoteLog log;
+    log.time = QDateTime(QDate(2024, 1, 6), QTime(9, 30));
+    PatVoteBet bet = voteOn(5, 1, 4, 0, 2);
+    bet.venue = 6; // 中山
+    log.bets = {bet};
+    writeVoteLogAt(path(u"pat/"_s), 0, log, log.time);
+
+    const CliRun run = oddsView({u"--race"_s, u"5"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(u"grid\tMSFlexGrid2\t2\t5"_s))
+        << run.out.join(u'\n').toStdString();
+    EXPECT_TRUE(run.out.contains(u"row\t0\t式別\t買目\tオッズ\t金額\t受付"_s));
 }
 
 TEST_F(OddsViewCommand, ARaceWithoutFilesPrintsTheEmptyWindow) {
