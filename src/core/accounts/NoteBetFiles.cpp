@@ -100,7 +100,10 @@ NoteFileRead ReadNoteFile(const QString& path) {
 }
 
 QString WriteNoteFile(const QString& path, const QString& text) {
-    QByteArray bytes = cp932::encode(text);
+    // A text code page 932 cannot hold exactly is written in UTF-8 behind a byte-order mark, which
+    // the bet files' reader reads as such: no character becomes "?".
+    QByteArray bytes = cp932::encodesExactly(text) ? cp932::encode(text)
+                                                   : QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     // The last line gets its line end; a text that has one already keeps it as it is, so opening
     // and saving a file again leaves it unchanged.
     if (!text.endsWith(u'\n') && !text.endsWith(u'\r'))

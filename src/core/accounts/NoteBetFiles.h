@@ -47,7 +47,8 @@ struct NoteFileRead {
 // Reads a text file as the bet files are read: code page 932, or UTF-8 when the bytes are UTF-8.
 NoteFileRead ReadNoteFile(const QString& path);
 
-// Writes the editor's text (lines ending in CR LF) to `path` in code page 932, followed by CR LF
+// Writes the editor's text (lines ending in CR LF) to `path` in code page 932 (in UTF-8 behind a
+// byte-order mark when code page 932 cannot hold it exactly), followed by CR LF
 // unless it already ends in a line break. The file is written beside the old one and renamed over
 // it, so a failed write leaves the old file whole. Returns why it failed, "PATH: reason"; empty
 // when it was written.

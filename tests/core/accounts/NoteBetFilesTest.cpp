@@ -140,6 +140,15 @@ TEST(NoteBetFileText, WrittenInCodePage932EndingInOneLineEnd) {
     EXPECT_EQ(contentOf(path), cp932::encode(u"a\r\n\r\nｶﾞ\r\n"));
 }
 
+TEST(NoteBetFileText, ATextCodePage932CannotHoldIsKeptWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"24121801.bet"_s);
+    const QString text = u"中山 11R 馬連 3-5 500 josé ☃\r\n"_s;
+    EXPECT_TRUE(WriteNoteFile(path, text).isEmpty());
+    EXPECT_TRUE(contentOf(path).startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(ReadNoteFile(path).text, text);
+}
+
 TEST(NoteBetFileText, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"24121801.bet"_s);
