@@ -1,12 +1,15 @@
 // Lays out a demo program folder: the files the terminal would have written for today's
 // meetings (meeting information, race cards, weights, odds and the results of the races already
-// run), a bet file of the day, and a Morv.ini whose folders point at them and whose subscriber
-// number and PIN are those of the simulated terminal's demo scenario.
+// run), a bet file of the day, the JRA-VAN archives of the day's race cards and of the year's
+// schedule waiting to be imported, and a Morv.ini whose folders point at them and whose
+// subscriber number and PIN are those of the simulated terminal's demo scenario.
 //
 //     morv-make-demo FOLDER
 
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
+#include "JvanRecordWriter.h"
+#include "LhaArchiveWriter.h"
 #include "PatFileWriter.h"
 #include "PlausibleDayFiles.h"
 #include "TextFileWriter.h"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <stdexcept>
 
 using namespace morv;
 
@@ -25,12 +29,13 @@ struct DemoMeeting {
     const char16_t* venue;
     int meetingNumber;
     int dayNumber;
+    const char16_t* jvanVenue; // the venue's JRA-VAN code
 };
 
 const DemoMeeting kMeetings[] = {
-    {u'a', u"中山", 5, 8},
-    {u'b', u"阪神", 5, 8},
-    {u'c', u"中京", 2, 4},
+    {u'a', u"中山", 5, 8, u"06"},
+    {u'b', u"阪神", 5, 8, u"09"},
+    {u'c', u"中京", 2, 4, u"07"},
 };
 
 // The meeting-information files and every race's files; the morning's first two races are over
@@ -74,6 +79,78 @@ bool writeBets(const QString& betDir, const QDate& today) {
                                  lines);
 }
 
+// The JRA-VAN race-card archive of the day (d + yymmdd + .lzh): the races of the three meetings
+// in JracDen1.dat and one horse record per runner in JracUmaj.dat.
+void writeJvanRaceCards(const QString& lzhDir, const QDate& today) {
+    QByteArray races;
+    QByteArray horses;
+    for (const DemoMeeting& m : kMeetings) {
+        for (test::JvanRace race : test::jvanMeetingDay(today, QString::fromUtf16(m.jvanVenue))) {
+            race.meeting = QString::number(m.meetingNumber).rightJustified(2, u'0');
+            race.dayNumber = QString::number(m.dayNumber).rightJustified(2, u'0');
+            races += test::jvanRaceRecord(race);
+            for (const test::JvanRunner& runner : race.runners) {
+                test::JvanHorse horse;
+                horse.name = runner.name;
+                horse.trainer = runner.trainer;
+                horse.pedigree = {QStringLiteral("サンデーサイレンス"), QStringLiteral("デモママ"),
+                                  QStringLiteral("ノーザンテースト")};
+                horses += test::jvanHorseRecord(horse);
+            }
+        }
+    }
+    test::writeLhaArchive(lzhDir + QStringLiteral("d") + today.toString(u"yyMMdd") +
+                              QStringLiteral(".lzh"),
+                          {test::lhaFile(QStringLiteral("JracDen1.dat"), races),
+                           test::lhaFile(QStringLiteral("JracUmaj.dat"), horses)});
+}
+
+// The JRA-VAN schedule archive of the year (y + yyyy + .lzh): graded races through the year and
+// a special race today.
+void writeJvanSchedule(const QString& lzhDir, const QDate& today) {
+    struct Special {
+        int month, day;
+        const char16_t* venue;
+        int meeting, dayNumber;
+        const char16_t* name;
+        const char16_t* edition;
+        const char16_t* grade;
+    };
+    const Special specials[] = {
+        {1, 5, u"06", 1, 1, u"日刊スポーツ賞中山金杯", u"074", u"C"},
+        {1, 5, u"08", 1, 1, u"京都金杯", u"063", u"C"},
+        {2, 23, u"05", 1, 8, u"フェブラリーステークス", u"042", u"A"},
+        {4, 6, u"09", 2, 4, u"大阪杯", u"069", u"A"},
+        {5, 4, u"08", 3, 4, u"天皇賞（春）", u"171", u"A"},
+        {6, 1, u"05", 2, 12, u"東京優駿", u"092", u"A"},
+        {10, 19, u"08", 4, 6, u"菊花賞", u"086", u"A"},
+        {12, 28, u"06", 5, 9, u"有馬記念", u"070", u"A"},
+    };
+    QByteArray schedule;
+    for (const Special& s : specials) {
+        test::JvanSchedule record;
+        record.date = QDate(today.year(), s.month, s.day);
+        record.venue = QString::fromUtf16(s.venue);
+        record.meeting = QString::number(s.meeting).rightJustified(2, u'0');
+        record.dayNumber = QString::number(s.dayNumber).rightJustified(2, u'0');
+        record.name = QString::fromUtf16(s.name);
+        record.edition = QString::fromUtf16(s.edition);
+        record.grade = QString::fromUtf16(s.grade);
+        schedule += test::jvanScheduleRecord(record);
+    }
+    test::JvanSchedule demo;
+    demo.date = today;
+    demo.venue = QString::fromUtf16(kMeetings[0].jvanVenue);
+    demo.meeting = QString::number(kMeetings[0].meetingNumber).rightJustified(2, u'0');
+    demo.dayNumber = QString::number(kMeetings[0].dayNumber).rightJustified(2, u'0');
+    demo.name = QStringLiteral("デモ特別");
+    demo.grade = QStringLiteral("E");
+    schedule += test::jvanScheduleRecord(demo);
+    test::writeLhaArchive(lzhDir + QStringLiteral("y") + today.toString(u"yyyy") +
+                              QStringLiteral(".lzh"),
+                          {test::lhaFile(QStringLiteral("JracSch1.dat"), schedule)});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -86,7 +163,9 @@ int main(int argc, char** argv) {
     const QString patDir = root + QStringLiteral("pat/");
     const QString betDir = root + QStringLiteral("bets/");
     const QString warsDir = root + QStringLiteral("wars/");
-    for (const QString& dir : {patDir, betDir, warsDir})
+    const QString lzhDir = root + QStringLiteral("lzh/");
+    const QString jvanDir = root + QStringLiteral("jvan/");
+    for (const QString& dir : {patDir, betDir, warsDir, lzhDir, jvanDir})
         QDir().mkpath(dir);
 
     const QDate today = QDate::currentDate();
@@ -95,12 +174,22 @@ int main(int argc, char** argv) {
         std::fputs("morv-make-demo: cannot write the bet file\n", stderr);
         return 1;
     }
+    try {
+        writeJvanRaceCards(lzhDir, today);
+        writeJvanSchedule(lzhDir, today);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "morv-make-demo: %s\n", error.what());
+        return 1;
+    }
 
     Settings settings;
     settings.PatDir = patDir;
     settings.OddsDir = patDir;
     settings.BetDir = betDir;
     settings.WarsDir = warsDir;
+    // The archives wait in lzh/ for the odds window's and the calendar's import into jvan/.
+    settings.JvanLhaDir = lzhDir;
+    settings.JvanDir = jvanDir;
     settings.PatNum = QStringLiteral("12345678");
     settings.PassWord = QStringLiteral("1234");
     // The budget the investment calculation spreads.

@@ -44,7 +44,6 @@ bool isCommandAvailable(MainCommand command) {
     switch (command) {
     // Their windows are not part of the program yet.
     case MainCommand::News:
-    case MainCommand::Calendar:
         return false;
     default:
         return true;

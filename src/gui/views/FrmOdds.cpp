@@ -10,6 +10,7 @@
 #include "FrmUma.h"
 #include "GridView.h"
 #include "PanelStatusBar.h"
+#include "racedata/JvanImportRunner.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -149,7 +150,11 @@ void FrmOdds::buildMenus() {
     m_patOdds->setCheckable(true);
     m_kolOdds->setCheckable(true);
     file->addSeparator();
-    file->addAction(QStringLiteral("Jvan解凍"))->setEnabled(false);
+    const auto importJvan = [this] {
+        runJvanImport(this, *m_desktop, m_context.settings, JvanImportMode::RaceCard);
+    };
+    file->addAction(QStringLiteral("Jvan解凍"), this, importJvan)
+        ->setEnabled(m_desktop.has_value());
     file->addAction(QStringLiteral("KOL解凍"))->setEnabled(false);
 
     QMenu* sort = menuBar()->addMenu(QStringLiteral("ソート(&S)"));

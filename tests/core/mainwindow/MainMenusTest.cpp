@@ -105,10 +105,12 @@ TEST(MainControlRules, WhileSendingOnlyTheTestModeLinksHelpAndVersionStay) {
 }
 
 TEST(MainControlRules, ACommandNotYetBuiltStaysDisabled) {
-    for (MainCommand c : {MainCommand::News, MainCommand::Calendar}) {
+    for (MainCommand c : {MainCommand::News}) {
         EXPECT_FALSE(isCommandAvailable(c));
         EXPECT_FALSE(isCommandEnabled(c, {true, false}));
     }
+    EXPECT_TRUE(isCommandAvailable(MainCommand::Calendar));
+    EXPECT_TRUE(isCommandEnabled(MainCommand::Calendar, {false, false}));
     EXPECT_TRUE(isCommandAvailable(MainCommand::NoteBet));
     EXPECT_TRUE(isCommandEnabled(MainCommand::NoteBet, {true, false}));
 }

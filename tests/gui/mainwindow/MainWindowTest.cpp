@@ -50,9 +50,10 @@ TEST_F(MainWindowTest, WindowsNotYetBuiltShowTheirCaptionsDisabled) {
     EXPECT_EQ(button(3)->text(), u"NoteBet");
     EXPECT_TRUE(button(3)->isEnabled());
     EXPECT_TRUE(action(MainCommand::NoteBet)->isEnabled());
-    for (MainCommand c : {MainCommand::News, MainCommand::Calendar})
+    for (MainCommand c : {MainCommand::News})
         EXPECT_FALSE(action(c)->isEnabled());
     EXPECT_EQ(action(MainCommand::Calendar)->text(), u"Jraｶﾚﾝﾀﾞｰ");
+    EXPECT_TRUE(action(MainCommand::Calendar)->isEnabled());
     EXPECT_TRUE(action(MainCommand::Paddock)->isEnabled());
 }
 
