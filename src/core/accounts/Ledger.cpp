@@ -1,0 +1,170 @@
+#include "Ledger.h"
+
+#include <atomic>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace morv {
+namespace {
+
+const QString kDriver = QStringLiteral("QSQLITE");
+
+QString nextConnectionName() {
+    static std::atomic<int> counter{0};
+    return QStringLiteral("morv-ledger-%1").arg(counter.fetch_add(1));
+}
+
+// The statements that make an empty ledger of kLedgerSchemaVersion. Dates are "yyyy-MM-dd" and
+// times "hh:mm" so that text order is time order; amounts are yen.
+const QStringList kSchema = {
+    QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
+    QStringLiteral("CREATE TABLE submissions ("
+                   " id INTEGER PRIMARY KEY,"
+                   " date TEXT NOT NULL, time TEXT NOT NULL,"
+                   " receipt TEXT NOT NULL, acceptance TEXT NOT NULL,"
+                   " total_yen INTEGER NOT NULL, balance_yen INTEGER NOT NULL,"
+                   " UNIQUE (date, time, receipt, acceptance))"),
+    QStringLiteral("CREATE TABLE bets ("
+                   " id INTEGER PRIMARY KEY,"
+                   " submission_id INTEGER NOT NULL REFERENCES submissions(id),"
+                   " number INTEGER NOT NULL,"
+                   " venue_code INTEGER NOT NULL, venue TEXT NOT NULL,"
+                   " race INTEGER NOT NULL,"
+                   " type_code INTEGER NOT NULL, type TEXT NOT NULL,"
+                   " combination TEXT NOT NULL,"
+                   " amount_yen INTEGER NOT NULL,"
+                   " accepted INTEGER NOT NULL,"
+                   " results_file TEXT NOT NULL DEFAULT '',"
+                   " payout_yen INTEGER,"
+                   " UNIQUE (submission_id, number))"),
+    QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(kLedgerSchemaVersion),
+};
+
+QString queryError(const QSqlQuery& query) {
+    return query.lastError().text();
+}
+
+} // namespace
+
+QString LedgerPathBeside(const QString& iniPath) {
+    return QFileInfo(iniPath).absoluteDir().filePath(kLedgerFileName);
+}
+
+Ledger::Ledger(QString path) : m_path(std::move(path)), m_connection(nextConnectionName()) {}
+
+Ledger::~Ledger() {
+    disconnect();
+}
+
+QSqlDatabase Ledger::database() const {
+    return QSqlDatabase::database(m_connection, false);
+}
+
+bool Ledger::connect() {
+    QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, m_connection);
+    if (!db.isValid()) {
+        m_error = QStringLiteral("the Qt SQL driver %1 is missing").arg(kDriver);
+        return false;
+    }
+    db.setDatabaseName(m_path);
+    if (!db.open()) {
+        m_error = m_path + QStringLiteral(": ") + db.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+void Ledger::disconnect() {
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = database();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QString Ledger::unusableReason() {
+    QSqlQuery query(database());
+    // A file of random bytes opens; the first read says it is no database.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+        return queryError(query);
+    if (query.value(0).toString() != u"ok")
+        return QStringLiteral("damaged: ") + query.value(0).toString();
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+        return queryError(query);
+    if (query.value(0).toInt() == 0)
+        return {}; // new and empty
+    if (!query.exec(QStringLiteral("SELECT version FROM schema_version")) || !query.next())
+        return QStringLiteral("no ledger (no schema version)");
+    const int version = query.value(0).toInt();
+    if (version != kLedgerSchemaVersion)
+        return QStringLiteral("schema version %1, not %2").arg(version).arg(kLedgerSchemaVersion);
+    return {};
+}
+
+bool Ledger::setAside(const QString& reason) {
+    disconnect();
+    const QString aside = m_path + QStringLiteral(".damaged-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    if (!QFile::rename(m_path, aside)) {
+        m_error = QStringLiteral("%1 (%2) cannot be renamed to %3").arg(m_path, reason, aside);
+        return false;
+    }
+    // The journal files belong to the file set aside; left here they would be read into the
+    // new ledger.
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFileInfo::exists(m_path + suffix))
+            QFile::rename(m_path + suffix, aside + suffix);
+    m_setAsidePath = aside;
+    m_error = QStringLiteral("%1 (%2) was set aside as %3").arg(m_path, reason, aside);
+    return connect();
+}
+
+bool Ledger::prepare() {
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next()) {
+        m_error = m_path + QStringLiteral(": ") + queryError(query);
+        return false;
+    }
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
+        m_error = m_path + QStringLiteral(": ") + queryError(query);
+        return false;
+    }
+    if (query.value(0).toInt() > 0)
+        return true;
+    QSqlDatabase db = database();
+    db.transaction();
+    for (const QString& statement : kSchema) {
+        if (!query.exec(statement)) {
+            m_error = m_path + QStringLiteral(": ") + queryError(query);
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+bool Ledger::open() {
+    m_error.clear();
+    m_setAsidePath.clear();
+    disconnect();
+    if (!connect())
+        return false;
+    const QString reason = unusableReason();
+    if (!reason.isEmpty() && !setAside(reason))
+        return false;
+    // The report of a file set aside stays in error() though the new ledger opens.
+    const QString report = m_error;
+    if (!prepare())
+        return false;
+    m_error = report;
+    return true;
+}
+
+} // namespace morv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The purchase ledger: an SQLite database of every submission read from the terminal's vote
+// logs and of its bets, kept beside the settings file. It is opened in WAL mode and carries a
+// schema version; a file that is no ledger of this version (damaged, foreign, unreadable) is
+// renamed aside and a new ledger made in its place, never emptied where it lies.
+namespace morv {
+
+inline const QString kLedgerFileName = QStringLiteral("Morv.db");
+inline constexpr int kLedgerSchemaVersion = 1;
+
+// The ledger beside the settings file `iniPath`.
+QString LedgerPathBeside(const QString& iniPath);
+
+class Ledger {
+  public:
+    explicit Ledger(QString path);
+    ~Ledger();
+    Ledger(const Ledger&) = delete;
+    Ledger& operator=(const Ledger&) = delete;
+
+    // Opens the ledger, creating it when missing; false with error() when it cannot be.
+    bool open();
+    QString error() const { return m_error; }
+    // Where a file that was no usable ledger was moved by open(); empty when none was.
+    QString setAsidePath() const { return m_setAsidePath; }
+    QString path() const { return m_path; }
+
+    // The open connection; invalid before open() succeeded.
+    QSqlDatabase database() const;
+
+  private:
+    bool connect();
+    void disconnect();
+    // Why the open file is no usable ledger; empty when it is one (or is new and empty).
+    QString unusableReason();
+    bool setAside(const QString& reason);
+    bool prepare();
+
+    QString m_path;
+    QString m_connection; // unique per object: several ledgers may be open at once
+    QString m_error;
+    QString m_setAsidePath;
+};
+
+} // namespace morv
