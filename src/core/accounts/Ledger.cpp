@@ -49,6 +49,15 @@ QString queryError(const QSqlQuery& query) {
     return query.lastError().text();
 }
 
+// SQLite's own word that the file is no database or a damaged one; a file that is busy or cannot
+// be read is neither and is left where it is.
+bool isDamage(const QSqlError& error) {
+    constexpr int kCorrupt = 11;                             // SQLITE_CORRUPT
+    constexpr int kNotADatabase = 26;                        // SQLITE_NOTADB
+    const int code = error.nativeErrorCode().toInt() & 0xff; // the primary code of an extended one
+    return code == kCorrupt || code == kNotADatabase;
+}
+
 } // namespace
 
 QString LedgerPathBeside(const QString& iniPath) {
@@ -72,6 +81,8 @@ bool Ledger::connect() {
         return false;
     }
     db.setDatabaseName(m_path);
+    // The program and morv-cli may write at once: one waits for the other rather than failing.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
         m_error = m_path + QStringLiteral(": ") + db.lastError().text();
         return false;
@@ -89,23 +100,35 @@ void Ledger::disconnect() {
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-QString Ledger::unusableReason() {
+bool Ledger::check(QString& reason) {
     QSqlQuery query(database());
     // A file of random bytes opens; the first read says it is no database.
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
-        return queryError(query);
-    if (query.value(0).toString() != u"ok")
-        return QStringLiteral("damaged: ") + query.value(0).toString();
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-        return queryError(query);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+        if (isDamage(query.lastError())) {
+            reason = queryError(query);
+            return true;
+        }
+        m_error = m_path + QStringLiteral(": ") + queryError(query);
+        return false;
+    }
+    if (query.value(0).toString() != u"ok") {
+        reason = QStringLiteral("damaged: ") + query.value(0).toString();
+        return true;
+    }
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
+        m_error = m_path + QStringLiteral(": ") + queryError(query);
+        return false;
+    }
     if (query.value(0).toInt() == 0)
-        return {}; // new and empty
-    if (!query.exec(QStringLiteral("SELECT version FROM schema_version")) || !query.next())
-        return QStringLiteral("no ledger (no schema version)");
+        return true; // new and empty
+    if (!query.exec(QStringLiteral("SELECT version FROM schema_version")) || !query.next()) {
+        reason = QStringLiteral("no ledger (no schema version)");
+        return true;
+    }
     const int version = query.value(0).toInt();
     if (version != kLedgerSchemaVersion)
-        return QStringLiteral("schema version %1, not %2").arg(version).arg(kLedgerSchemaVersion);
-    return {};
+        reason = QStringLiteral("schema version %1, not %2").arg(version).arg(kLedgerSchemaVersion);
+    return true;
 }
 
 bool Ledger::setAside(const QString& reason) {
@@ -156,8 +179,8 @@ bool Ledger::open() {
     disconnect();
     if (!connect())
         return false;
-    const QString reason = unusableReason();
-    if (!reason.isEmpty() && !setAside(reason))
+    QString reason;
+    if (!check(reason) || (!reason.isEmpty() && !setAside(reason)))
         return false;
     // The report of a file set aside stays in error() though the new ledger opens.
     const QString report = m_error;

@@ -35,8 +35,9 @@ class Ledger {
   private:
     bool connect();
     void disconnect();
-    // Why the open file is no usable ledger; empty when it is one (or is new and empty).
-    QString unusableReason();
+    // Whether the open file could be read; `reason` then tells why it is no usable ledger (empty
+    // when it is one or is new and empty). False, with error(), when it is busy or unreadable.
+    bool check(QString& reason);
     bool setAside(const QString& reason);
     bool prepare();
 

@@ -18,6 +18,23 @@ QByteArray randomBytes(int size) {
     return bytes;
 }
 
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A ledger whose header is whole and whose table pages (all but the first) are overwritten.
+QByteArray malformedLedger(const QString& path) {
+    {
+        Ledger ledger(path);
+        EXPECT_TRUE(ledger.open());
+    }
+    QByteArray bytes = contents(path);
+    EXPECT_GT(bytes.size(), 4096);
+    bytes.replace(4096, bytes.size() - 4096, QByteArray(bytes.size() - 4096, '\x5a'));
+    return bytes;
+}
+
 // An SQLite database of another program.
 QByteArray foreignDatabase(const QString& path) {
     {
@@ -33,11 +50,6 @@ QByteArray foreignDatabase(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST_F(LedgerFolderTest, ANewLedgerIsInWalModeWithItsSchemaVersionAndKeepsWhatWasImported) {
@@ -70,7 +82,8 @@ TEST_F(LedgerFolderTest, AFileThatIsNoLedgerIsSetAsideUntouchedAndReportedAndANe
         const char* what;
         QByteArray bytes;
     } cases[] = {{"random bytes", randomBytes(8192)},
-                 {"another program's database", foreignDatabase(foreignPath)}};
+                 {"another program's database", foreignDatabase(foreignPath)},
+                 {"a ledger with damaged pages", malformedLedger(patDir() + u"../malformed.db"_s)}};
     writeLog(0,
              submission(QDateTime(kLedgerMeetingDay, QTime(10, 30)), 1, {voteOn(11, 1, 7, 0, 10)}),
              QDateTime(kLedgerMeetingDay, QTime(10, 31)));
