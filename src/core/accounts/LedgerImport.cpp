@@ -191,7 +191,10 @@ LedgerImportResult ImportVoteLogs(Ledger& ledger, const LedgerSources& sources) 
         return result;
     }
     // One transaction: an import that fails part way leaves the ledger as it was.
-    db.transaction();
+    if (!db.transaction()) {
+        result.error = ledger.path() + QStringLiteral(": ") + db.lastError().text();
+        return result;
+    }
     Importer importer(db, sources);
     for (const QString& path : VoteLogFiles(sources.patDir)) {
         if (!importer.importFile(path, result)) {

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Sums of the ledger and its export. Purchases are the accepted bets' amounts (a refused bet was
-// never paid for), returns their payouts so far; all in yen.
+// never paid for), returns their payouts so far; all in yen. Days and months are those of the
+// submissions: an advance-sale bet counts on the day it was bought.
 namespace morv {
 
 class Ledger;
