@@ -3,6 +3,7 @@
 #include "accounts/VersionInfo.h"
 #include "app/AppContext.h"
 #include "app/EditorDialogs.h"
+#include "app/LedgerUpdate.h"
 #include "app/PrintOut.h"
 #include "app/TextValue.h"
 #include "app/Twips.h"
@@ -290,6 +291,7 @@ void FrmNote::newText() {
 }
 
 void FrmNote::reloadVoteDates() {
+    UpdateLedger(m_context, m_desktop.prompt);
     m_model.reloadVoteDates();
     refreshVoteDates();
 }

@@ -6,6 +6,7 @@
 #include "app/SettingsFile.h"
 #include "app/TextValue.h"
 #include "bets/FrmMain.h"
+#include "LedgerUpdate.h"
 #include "pat/PatNumberFile.h"
 #include "PatSession.h"
 #include "SecondaryWindows.h"
@@ -61,6 +62,7 @@ bool Application::Main() {
     }
     m_context.currentFolders = CurrentFolders::from(m_context.settings);
     prepareTerminal();
+    UpdateLedger(m_context, m_desktop.prompt);
 
     m_window = std::make_unique<FrmMain>(m_context, *m_pat, m_desktop);
     QObject::connect(m_window.get(), &FrmMain::exitRequested, m_window.get(),

@@ -4,6 +4,7 @@
 
 #include "app/AppContext.h"
 #include "app/Desktop.h"
+#include "app/LedgerUpdate.h"
 #include "app/PatSession.h"
 #include "MainStatusBar.h"
 #include "sending/BatchSender.h"
@@ -86,6 +87,7 @@ void FrmMain::SendOne(SendMode mode) {
         // What went wrong has been told; the list shows what the sending left in it.
         Bet_OutPut_Morv(sendingContext(*driver, resend), mode);
     }
+    UpdateLedger(m_context, m_desktop.prompt);
     if (m_context.settings.SoftEnd == 1 || m_exitAfterSending)
         close();
 }
@@ -104,6 +106,7 @@ void FrmMain::SendAll() {
         SendBatch(sendingContext(*driver, resend));
         m_model.setBatchRunning(false);
     }
+    UpdateLedger(m_context, m_desktop.prompt);
     if (m_context.settings.SoftEnd == 1 || m_exitAfterSending)
         close();
 }

@@ -1,5 +1,8 @@
+#include "../../core/accounts/VoteLogFolder.h"
 #include "../RecordingPrompt.h"
 #include "../TestDesktop.h"
+#include "accounts/Ledger.h"
+#include "accounts/LedgerImport.h"
 #include "app/Application.h"
 #include "app/PatSession.h"
 #include "app/SettingsFile.h"
@@ -128,6 +131,24 @@ TEST_F(StartupTest, ExitStoresThePositionOfAnOpenOddsWindow) {
     const Settings saved = savedSettings();
     EXPECT_EQ(saved.frmOddsLeft, 40 * 15);
     EXPECT_EQ(saved.frmOddsTop, 60 * 15);
+}
+
+TEST_F(StartupTest, StartReadsTheVoteLogsIntoTheLedgerOnce) {
+    morv::test::PatVoteLog log;
+    log.time = QDateTime(QDate(2024, 6, 2), QTime(9, 30));
+    log.bets = {morv::test::voteOn(11, 1, 7, 0, 5)};
+    morv::test::writeVoteLogAt(patDir, 0, log, log.time);
+    {
+        Application program(programDir, prompt);
+        ASSERT_TRUE(program.Main());
+        program.ExitProgram();
+    }
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(u'|').toStdString();
+    Ledger ledger(programDir + QStringLiteral("Morv.db"));
+    ASSERT_TRUE(ledger.open()) << ledger.error().toStdString();
+    const LedgerImportResult again = ImportVoteLogs(ledger, {patDir, patDir, MeetingTable()});
+    EXPECT_TRUE(again.ok);
+    EXPECT_TRUE(again.added.empty()); // the start had read it
 }
 
 TEST_F(StartupTest, ExitWhileMinimisedKeepsTheStoredPosition) {

@@ -1,0 +1,32 @@
+#include "LedgerUpdate.h"
+
+#include "accounts/Ledger.h"
+#include "accounts/LedgerImport.h"
+#include "AppContext.h"
+#include "pat/VoteLog.h"
+#include "UserPrompt.h"
+
+namespace morv::gui {
+
+void UpdateLedger(const AppContext& context, UserPrompt& prompt) {
+    const Settings& settings = context.settings;
+    if (VoteLogFiles(settings.PatDir).isEmpty())
+        return;
+    const auto tell = [&prompt](const QString& text) {
+        prompt.tell(QStringLiteral("Morv"), QStringLiteral("購入台帳 (Morv.db): ") + text,
+                    PromptIcon::Warning);
+    };
+    Ledger ledger(LedgerPathBeside(context.iniPath()));
+    if (!ledger.open()) {
+        tell(ledger.error());
+        return;
+    }
+    if (!ledger.setAsidePath().isEmpty())
+        tell(ledger.error());
+    const LedgerImportResult result =
+        ImportVoteLogs(ledger, {settings.PatDir, settings.OddsDir, context.meetingTable});
+    if (!result.ok)
+        tell(result.error);
+}
+
+} // namespace morv::gui
