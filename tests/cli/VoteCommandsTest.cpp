@@ -1,11 +1,7 @@
-#include "../core/accounts/VoteLogFolder.h"
-#include "app/Settings.h"
-#include "app/SettingsFile.h"
 #include "CliRun.h"
-#include "PlausibleRace.h"
+#include "TokyoVoteDay.h"
 
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 
 using namespace morv;
 using namespace morv::test;
@@ -13,25 +9,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate kMeetingDay(2024, 6, 2);
+const QDate kMeetingDay = kTokyoVoteDay;
 
-// A PAT folder with the meeting day 東京 of 2024-06-02, its race 11 won by 7, one vote log of
-// the day and the vote index.
-class VoteCommands : public ::testing::Test {
+// The 東京 vote day with one vote log of the day and the vote index.
+class VoteCommands : public TokyoVoteDay {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir().mkpath(patDir()));
-        PatMeetingDay day = meetingDay(u"東京", 2);
-        day.date = kMeetingDay;
-        day.meetingNumber = 3;
-        writeMeetingInfo(patDir(), u'a', day);
-        PatRace race = plausibleRace(12);
-        race.date = kMeetingDay;
-        race.runner(7).win = u"4.5"_s;
-        PatResult result;
-        result.win = {{7, 0, 450}};
-        race.result = result;
-        writePatRaceFiles(patDir(), race);
+        TokyoVoteDay::SetUp();
 
         PatVoteLog log;
         log.time = QDateTime(kMeetingDay, QTime(10, 35));
@@ -46,16 +30,8 @@ class VoteCommands : public ::testing::Test {
         index.voteDates[0] = kMeetingDay;
         index.voteDates[1] = kMeetingDay.addDays(-1);
         writeVoteIndex(patDir(), index);
-
-        Settings settings;
-        settings.PatDir = patDir();
-        settings.OddsDir = patDir();
-        ASSERT_TRUE(SaveSettings(settings, ini).ok);
     }
-    QString patDir() const { return dir.path() + u"/pat/"_s; }
 
-    QTemporaryDir dir;
-    QString ini = dir.path() + u"/Morv.ini"_s;
     QString logPath;
 };
 

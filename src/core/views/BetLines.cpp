@@ -1,6 +1,8 @@
 #include "BetLines.h"
 
 #include "accounts/NoteBetText.h"
+#include "app/Formats.h"
+#include "app/TextLayout.h"
 #include "app/TextValue.h"
 
 namespace morv {
@@ -13,18 +15,16 @@ QString ruleLine() {
     return u' ' + QString(36, u'=');
 }
 
-// Blanks before a text of L characters, as "6543210" gives them: 6 for L = 1, none from L = 7;
-// a longer text is left as it is.
+// Right-aligned in 7 characters; a longer text is left as it is.
 QString rightAlignSeven(QStringView text) {
-    const qsizetype blanks = text.size() >= 1 && text.size() <= 7 ? 7 - text.size() : 0;
-    return QString(blanks, u' ') + text.toString();
+    return RightAlign(text, AlignMode::AsIs, 7);
 }
 
 // The odds text as Format "0.0" writes it; a text that is no number stays as it is.
 QString oddsText(QStringView odds) {
     bool isNumber = false;
     const double value = odds.trimmed().toDouble(&isNumber);
-    return isNumber ? QString::number(value, 'f', 1) : odds.toString();
+    return isNumber ? formatNumber(value, u"0.0") : odds.toString();
 }
 
 } // namespace

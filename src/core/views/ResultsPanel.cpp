@@ -1,12 +1,11 @@
 #include "ResultsPanel.h"
 
+#include "app/Formats.h"
 #include "app/StatusPanel.h"
 #include "app/TextValue.h"
 #include "app/Vocabulary.h"
 #include "pat/RaceContext.h"
 #include "RankColours.h"
-
-#include <QLocale>
 
 namespace morv {
 namespace {
@@ -22,7 +21,7 @@ QString payout(QStringView amount) {
     bool isNumber = false;
     const qlonglong value = digits.toLongLong(&isNumber);
     const QString text =
-        isNumber ? QLocale(QLocale::English).toString(value) : amount.trimmed().toString();
+        isNumber ? formatNumber(double(value), u"#,##0") : amount.trimmed().toString();
     return QStringLiteral(" \\ ") + text + QStringLiteral("  ");
 }
 
