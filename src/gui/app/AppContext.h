@@ -13,6 +13,9 @@ namespace morv::gui {
 // What the program holds for the whole run, passed to the windows and commands that use it.
 struct AppContext {
     QString programDir; // the folder of the program binary, ending in "/"
+    // The folder of the settings file and what lives beside it, ending in "/": the program's
+    // folder, or the user's configuration folder when the program is installed read-only.
+    QString settingsDir;
     Settings settings;
     CurrentFolders currentFolders;
     MeetingTable meetingTable;
@@ -22,11 +25,11 @@ struct AppContext {
     // file is not written at exit, so that nothing of it is lost.
     bool keepSettingsFile = false;
 
-    // "Morv.ini" beside the program, found whatever the case of its letters.
+    // "Morv.ini" in the settings folder, found whatever the case of its letters.
     QString iniPath() const {
         const QString name = QStringLiteral("Morv.ini");
-        const QString found = findFile(programDir, name);
-        return found.isEmpty() ? programDir + name : found;
+        const QString found = findFile(settingsDir, name);
+        return found.isEmpty() ? settingsDir + name : found;
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/FileLookup.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsFolder.h"
 #include "app/TextValue.h"
 #include "bets/FrmMain.h"
 #include "LedgerUpdate.h"
@@ -13,8 +14,10 @@
 #include "SystemDesktop.h"
 #include "X11WindowServices.h"
 
-#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace morv::gui {
 
@@ -31,15 +34,29 @@ class RealDesktop {
     Desktop desktop;
 };
 
+namespace {
+
+QString settingsFolderFor(const QString& programDir) {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString folder =
+        chooseSettingsFolder(programDir, QFileInfo(programDir).isWritable(), config);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
 Application::Application(QString programDir, UserPrompt& prompt)
     : m_realDesktop(std::make_unique<RealDesktop>(prompt)), m_desktop(m_realDesktop->desktop),
       m_instance(programDir) {
     m_context.programDir = withTrailingSeparator(programDir);
+    m_context.settingsDir = settingsFolderFor(m_context.programDir);
 }
 
 Application::Application(QString programDir, const Desktop& desktop)
     : m_desktop(desktop), m_instance(programDir) {
     m_context.programDir = withTrailingSeparator(programDir);
+    m_context.settingsDir = settingsFolderFor(m_context.programDir);
 }
 
 Application::~Application() = default;

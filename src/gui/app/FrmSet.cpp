@@ -66,7 +66,7 @@ FrmSet::FrmSet(AppContext& context, FolderChooser& chooser, UserPrompt& prompt, 
     layout->addWidget(tabs);
     layout->addLayout(buttons);
 
-    showValues(settingsFormValues(m_context.settings, {QDir::homePath(), m_context.programDir}));
+    showValues(settingsFormValues(m_context.settings, {QDir::homePath(), m_context.settingsDir}));
     makeFixedDialog(*this, kSizeTwips);
 }
 

@@ -24,6 +24,7 @@ class NoteBetTest : public ::testing::Test {
   protected:
     NoteBetTest() : testDesktop(kMeetingDay) {
         context.programDir = dir.path() + u'/';
+        context.settingsDir = context.programDir;
         context.settings.BetDir = context.programDir + QStringLiteral("bets/");
         context.settings.PatDir = context.programDir + QStringLiteral("pat/");
         context.settings.OddsDir = context.settings.PatDir;

@@ -34,6 +34,7 @@ struct TemporaryProgram {
     TemporaryProgram() {
         root = dir.path() + u'/';
         context.programDir = root;
+        context.settingsDir = root;
     }
     QTemporaryDir dir;
     QString root;
