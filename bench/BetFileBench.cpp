@@ -61,7 +61,7 @@ QString longLine(const QString& word, int words) {
 
 void readLine(const QString& line) {
     morv::BetTextReader reader(morv::BetTextFormat::Bet);
-    morv::BetRecordStore store(morv::kBetTextRecordLimit);
+    morv::BetRowStore store(morv::kBetTextRecordLimit);
     reader.readLine(line, store);
     benchmark::DoNotOptimize(store.leftOut());
 }

@@ -5,6 +5,7 @@
 #include "app/TextValue.h"
 #include "app/Width.h"
 #include "BetKinds.h"
+#include "BetRowCells.h"
 
 #include <algorithm>
 #include <array>
@@ -84,68 +85,59 @@ QString upperCase(QString line) {
 
 } // namespace
 
+// Every test is made on every character, without a branch: words are short, and which test a
+// character passes cannot be foreseen.
 inline BetTextReader::WordMarks BetTextReader::marksOf(QStringView word) {
     WordMarks marks;
     for (const QChar c : word) {
-        switch (c.unicode()) {
-        case u'回':
-            marks.kai = true;
-            break;
-        case u'R':
-            marks.race = true;
-            break;
-        case u'-':
-            marks.dash = true;
-            break;
-        case u'.':
-            marks.point = true;
-            break;
-        case u'=':
-            marks.equals = true;
-            break;
-        default:
-            marks.wide |= !hasOneWidthOnly(c);
-            break;
-        }
+        marks.kai |= c == u'回';
+        marks.race |= c == u'R';
+        marks.dash |= c == u'-';
+        marks.point |= c == u'.';
+        marks.equals |= c == u'=';
+        marks.wide |= !hasOneWidthOnly(c);
     }
     return marks;
 }
 
 namespace {
 
-// The texts of n * scale for n from 0 to 99, made once. Each shares the characters of a text
-// kept for the whole program, without a count of references: copying it into a cell costs
-// neither an allocation nor an atomic operation.
-class UncountedMultiples {
+// Texts made once and kept for the whole program (never destroyed: cells may hold copies until
+// its very end). A copy shares the characters of its kept text without a count of references:
+// putting it into a cell costs neither an allocation nor an atomic operation.
+template <std::size_t Count> class KeptTexts {
   public:
-    explicit UncountedMultiples(int scale) {
-        for (std::size_t n = 0; n < m_kept.size(); ++n) {
-            m_kept[n] = QString::number(qsizetype(n) * scale);
-            m_texts[n] = QString::fromRawData(m_kept[n].constData(), m_kept[n].size());
-        }
+    template <typename Make> explicit KeptTexts(Make make) {
+        for (std::size_t n = 0; n < Count; ++n)
+            m_kept[n] = make(int(n));
     }
-    const QString& operator[](int n) const { return m_texts[std::size_t(n)]; }
+    QString operator[](int n) const {
+        const QString& kept = m_kept[std::size_t(n)];
+        return QString::fromRawData(kept.constData(), kept.size());
+    }
 
   private:
-    std::array<QString, 100> m_kept;
-    std::array<QString, 100> m_texts;
+    std::array<QString, Count> m_kept;
 };
+
+int digitValue(QChar c) {
+    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1;
+}
 
 // The value 0 to 99 of a text that QString::number writes so ("7", "12", not "07"), or -1.
 int smallNumber(QStringView text) {
-    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; };
     if (text.size() == 1)
-        return digit(text[0]);
-    if (text.size() == 2 && digit(text[0]) >= 1 && digit(text[1]) >= 0)
-        return digit(text[0]) * 10 + digit(text[1]);
+        return digitValue(text[0]);
+    if (text.size() == 2 && digitValue(text[0]) >= 1 && digitValue(text[1]) >= 0)
+        return digitValue(text[0]) * 10 + digitValue(text[1]);
     return -1;
 }
 
 // The text of a race or horse cell. The numbers 0 to 99 fill nearly all of them: those share
 // texts made once.
 QString cellText(QStringView text) {
-    // Never destroyed: cells may hold copies until the program's very end.
-    static const auto* const kNumbers = new UncountedMultiples(1);
+    static const auto* const kNumbers =
+        new KeptTexts<100>([](int n) { return QString::number(n); });
     const int n = smallNumber(text);
     return n >= 0 ? (*kNumbers)[n] : text.toString();
 }
@@ -153,9 +145,21 @@ QString cellText(QStringView text) {
 // The text of an amount cell. Amounts are nearly always whole hundreds below 10,000 yen: those
 // share texts made once.
 QString amountText(QStringView text) {
-    static const auto* const kHundreds = new UncountedMultiples(100);
+    static const auto* const kHundreds =
+        new KeptTexts<100>([](int n) { return QString::number(n * 100); });
     const int hundreds = text.endsWith(u"00") ? smallNumber(text.chopped(2)) : -1;
     return hundreds >= 1 ? (*kHundreds)[hundreds] : text.toString();
+}
+
+// The text of an odds cell. Odds are nearly always below 100 with one decimal ("12.5"): those
+// share texts made once.
+QString oddsText(QStringView text) {
+    static const auto* const kTenths = new KeptTexts<1000>(
+        [](int n) { return QString::number(n / 10) + u'.' + QChar(u'0' + n % 10); });
+    const bool oneDecimal =
+        text.size() >= 3 && text[text.size() - 2] == u'.' && digitValue(text.back()) >= 0;
+    const int whole = oneDecimal ? smallNumber(text.chopped(2)) : -1;
+    return whole >= 0 ? (*kTenths)[whole * 10 + digitValue(text.back())] : text.toString();
 }
 
 // The first `most` parts of `text` split at `separator`, as split() would give them.
@@ -172,23 +176,22 @@ QList<QStringView> leadingParts(QStringView text, QChar separator, std::size_t m
 }
 
 // A flow: the axis, a dash, then the partners separated by commas (1-2,5,7).
-void appendFlow(const BetRecord& base, QStringView axis, QStringView partners,
-                BetRecordStore& store) {
+void appendFlow(const BetRow& base, QStringView axis, QStringView partners, BetRowStore& store) {
     const quint64 count = quint64(partners.count(u',')) + 1;
     const QList<QStringView> list = leadingParts(partners, u',', store.room());
     for (qsizetype i = 0; i < list.size(); ++i) {
-        BetRecord record = base;
-        record.first = cellText(axis);
-        record.second = cellText(quint64(i) + 1 == count ? list[i].trimmed() : list[i]);
-        store.add(std::move(record));
+        BetRow row = base;
+        setPairCells(row, cellText(axis),
+                     cellText(quint64(i) + 1 == count ? list[i].trimmed() : list[i]));
+        store.add(std::move(row));
     }
     store.leaveOut(count - quint64(list.size()));
 }
 
 // A box: numbers joined by dashes (2-4-6), every pair of them once; a bracket box also pairs
 // every frame with itself. Pairs are built only while the store has room; the rest are counted.
-void appendBox(const BetRecord& base, QStringView horses, BetRecordStore& store) {
-    const bool bracket = isBracketType(base.type);
+void appendBox(const BetRow& base, QStringView horses, BetRowStore& store) {
+    const bool bracket = isBracketType(base[ColType]);
     const quint64 count = quint64(horses.count(u'-')) + 1;
     const quint64 pairs = bracket ? count * (count + 1) / 2 : count * (count - 1) / 2;
     // The pairs that fit take their numbers from the first room + 1 numbers only.
@@ -197,10 +200,9 @@ void appendBox(const BetRecord& base, QStringView horses, BetRecordStore& store)
     quint64 built = 0;
     for (qsizetype i = 0; i < numbers.size() && !store.isFull(); ++i)
         for (qsizetype j = i + partnerOffset; j < numbers.size() && !store.isFull(); ++j) {
-            BetRecord record = base;
-            record.first = cellText(numbers[i]);
-            record.second = cellText(numbers[j]);
-            store.add(std::move(record));
+            BetRow row = base;
+            setPairCells(row, cellText(numbers[i]), cellText(numbers[j]));
+            store.add(std::move(row));
             ++built;
         }
     store.leaveOut(pairs - built);
@@ -237,7 +239,7 @@ bool BetTextReader::LineWords::dayFollows(qsizetype from) {
     return *lastDay >= from;
 }
 
-void BetTextReader::readLine(QString rawLine, BetRecordStore& store) {
+void BetTextReader::readLine(QString rawLine, BetRowStore& store) {
     const QString upper = upperCase(std::move(rawLine));
     const QStringView line = trimmedText(upper);
     const QChar separator = m_format == BetTextFormat::Bet ? u' ' : u',';
@@ -252,6 +254,8 @@ void BetTextReader::readLine(QString rawLine, BetRecordStore& store) {
     words.settleHorseNumber();
     if (words.dayTextFrom >= 0)
         m_dayText = trimmedText(line.sliced(words.dayTextFrom)).toString();
+    if (words.venueGiven || words.dayTextFrom >= 0)
+        m_meeting = meetingCell(m_venue, m_dayText);
     const QStringView lastWord = trimmedText(line.sliced(start));
     const WordMarks lastMarks = marksOf(lastWord);
     if (lastMarks.race)
@@ -268,16 +272,15 @@ void BetTextReader::readWord(const Word& word, qsizetype restFrom, LineWords& li
     if (lead == Lead::Venue) {
         if (m_venue != text)
             m_venue = word.toString();
-        m_kai.clear();
         m_dayText.clear();
         line.dayTextFrom = -1;
+        line.venueGiven = true;
     } else if (lead == Lead::Type) {
         setType(word);
     }
     // One word may set several fields: each test below is made on its own.
     const WordMarks& marks = word.marks;
     if (marks.kai) {
-        m_kai = word.toString();
         // The day word follows the kai word (5回 8日): the day text, the rest of the line after
         // this word, starts with its digit. It is cut once the line is read.
         if (line.dayFollows(restFrom))
@@ -315,22 +318,19 @@ void BetTextReader::setRace(QStringView word) {
     m_raceCell = cellText(cell);
 }
 
-void BetTextReader::storeBets(const LineWords& line, BetRecordStore& store) const {
+void BetTextReader::storeBets(const LineWords& line, BetRowStore& store) const {
     // The amount is read as every amount cell is, so the row carries one the sender types as is.
     if (m_venue.isEmpty() || !m_hasRace || m_type.isEmpty() || line.horses.isEmpty() ||
         amountYen(line.amount) < 100)
         return;
-    BetRecord base{.venue = m_venue,
-                   .race = m_raceCell,
-                   .kai = m_kai,
-                   .dayText = m_dayText,
-                   .type = m_type,
-                   .first = {},
-                   .second = {},
-                   .odds = line.odds.toString(),
-                   .amount = amountText(line.amount)};
+    BetRow base;
+    base[ColMeeting] = m_meeting;
+    base[ColRace] = m_raceCell;
+    base[ColType] = m_type;
+    base[ColOdds] = oddsText(line.odds);
+    base[ColAmount] = amountText(line.amount);
     if (m_singleHorse) {
-        base.first = base.second = cellText(line.horses);
+        base[ColFirst] = cellText(line.horses);
         store.add(std::move(base));
         return;
     }
@@ -339,8 +339,7 @@ void BetTextReader::storeBets(const LineWords& line, BetRecordStore& store) cons
     const QStringView rest = line.horses.mid(dash + 1);
     const bool flow = indexIn(rest, u',', 0) < rest.size();
     if (m_format == BetTextFormat::Csv || (!flow && indexIn(rest, u'-', 0) == rest.size())) {
-        base.first = cellText(first);
-        base.second = cellText(rest);
+        setPairCells(base, cellText(first), cellText(rest));
         store.add(std::move(base));
     } else if (flow) {
         appendFlow(base, first, rest, store);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BetRecordStore.h"
+#include "BetRowStore.h"
 
 #include <optional>
 #include <QString>
@@ -16,16 +16,16 @@ enum class BetTextFormat { Bet, Csv };
 // The most bets the list takes from one BET or CSV file.
 inline constexpr std::size_t kBetTextRecordLimit = 899;
 
-// Reads the lines of a BET or CSV file one after another. Venue, kai, day, race and type
-// carry over from line to line, so a line may give only some of the words; horses, odds and
-// amount belong to their line alone.
+// Reads the lines of a BET or CSV file one after another. Venue, day, race and type carry over
+// from line to line, so a line may give only some of the words; horses, odds and amount belong
+// to their line alone.
 class BetTextReader {
   public:
     explicit BetTextReader(BetTextFormat format) : m_format(format) {}
 
     // Adds the bets of one line to `store`; once it is full they are only counted. A line handed
     // over (moved) is upper-cased in place.
-    void readLine(QString line, BetRecordStore& store);
+    void readLine(QString line, BetRowStore& store);
 
   private:
     // The characters a word is tested for, found in one pass over it.
@@ -65,6 +65,7 @@ class BetTextReader {
         QStringView odds;
         QStringView amount;
         qsizetype dayTextFrom = -1;  // where the day text starts in the line, when a kai set it
+        bool venueGiven = false;     // a venue word was read: the meeting is made anew
         QStringList halfWidthCopies; // narrowed words, which the views above may point into
         std::optional<qsizetype> lastDay; // where the last 日 is, once a kai word asked
 
@@ -82,12 +83,12 @@ class BetTextReader {
     void readWord(const Word& word, qsizetype restFrom, LineWords& line);
     void setType(const Word& word);
     void setRace(QStringView word);
-    void storeBets(const LineWords& line, BetRecordStore& store) const;
+    void storeBets(const LineWords& line, BetRowStore& store) const;
 
     BetTextFormat m_format;
     QString m_venue;
-    QString m_kai;
     QString m_dayText;
+    QString m_meeting; // the meeting cell of venue and day, made when either changes
     bool m_hasRace = false;
     QString m_raceCell; // the race word less its last character (11R → 11)
     QString m_type;

@@ -13,14 +13,14 @@ namespace morv {
 namespace {
 
 template <typename Reader>
-BetRecordStore readLines(BetFileLines& lines, Reader reader, std::size_t limit) {
-    BetRecordStore store(limit);
+BetRowStore readLines(BetFileLines& lines, Reader reader, std::size_t limit) {
+    BetRowStore store(limit);
     while (std::optional<QString> line = lines.next())
         reader.readLine(std::move(*line), store);
     return store;
 }
 
-BetRecordStore readRecords(BetFileFormat format, BetFileLines& lines, const Settings& settings) {
+BetRowStore readRows(BetFileFormat format, BetFileLines& lines, const Settings& settings) {
     switch (format) {
     case BetFileFormat::Bet:
         return readLines(lines, BetTextReader(BetTextFormat::Bet), kBetTextRecordLimit);
@@ -29,7 +29,7 @@ BetRecordStore readRecords(BetFileFormat format, BetFileLines& lines, const Sett
     case BetFileFormat::Wars:
         return readLines(lines, WarsReader(WarsBets::fromSettings(settings)), kWarsRecordLimit);
     }
-    return BetRecordStore(0);
+    return BetRowStore(0);
 }
 
 BetFileRead unreadable(const QString& error) {
@@ -49,10 +49,10 @@ BetFileRead Pbet_Input(const QString& path, const Settings& settings, BetList& l
     if (!file.ok())
         return unreadable(file.error);
     BetFileLines lines(std::move(file.bytes));
-    BetRecordStore store = readRecords(*format, lines, settings);
-    // Records that name neither venue nor day give no row; a file of only such records must not
-    // empty the list either.
-    std::vector<BetRow> rows = rowsFromRecords(store.takeRecords());
+    BetRowStore store = readRows(*format, lines, settings);
+    // Bets that name neither venue nor day give no row; a file of only such bets must not empty
+    // the list either.
+    std::vector<BetRow> rows = store.takeRows();
     BetFileRead read;
     read.outcome = rows.empty() ? BetFileOutcome::NoBets : BetFileOutcome::Replaced;
     if (rows.empty())

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "app/TextValue.h"
 #include "app/Vocabulary.h"
+#include "BetRowCells.h"
 
 #include <QStringView>
 
@@ -36,7 +37,7 @@ WarsBets WarsBets::fromSettings(const Settings& s) {
             .axisBet = s.WarsAxisBet};
 }
 
-void WarsReader::readLine(const QString& text, BetRecordStore& store) {
+void WarsReader::readLine(const QString& text, BetRowStore& store) {
     readContext(text);
     const QByteArray line = cp932::encode(text);
     if (line.size() >= 3 && line[2] == 'R')
@@ -56,39 +57,36 @@ void WarsReader::readContext(const QString& line) {
 }
 
 // The seven bets of a race line: the axis horse and six pairs.
-void WarsReader::readRaceLine(const QByteArray& line, BetRecordStore& store) const {
+void WarsReader::readRaceLine(const QByteArray& line, BetRowStore& store) const {
     const QString race = bytesAt(line, 1, 2);
-    BetRecord meeting;
-    meeting.venue = m_venue;
-    meeting.dayText = m_dayText;
+    BetRow meeting;
+    meeting[ColMeeting] = meetingCell(m_venue, m_dayText);
     const QString axis = bytesAt(line, 6, 2);
     if (m_bets.axisBet && numericValue(axis) != 0) {
-        BetRecord record = meeting;
-        record.race = race.trimmed();
-        record.type = m_bets.axisType;
-        record.first = axis;
-        record.amount = m_bets.axisAmount;
-        store.add(std::move(record));
+        BetRow row = meeting;
+        row[ColRace] = race.trimmed();
+        row[ColType] = m_bets.axisType;
+        row[ColFirst] = axis;
+        row[ColAmount] = m_bets.axisAmount;
+        store.add(std::move(row));
     }
     for (qsizetype k = 1; k <= 6; ++k) {
         const qsizetype start = 6 * k + 3; // five bytes each: 9, 15, 21, 27, 33, 39
         if (numericValue(bytesAt(line, start, 5)) == 0)
             continue;
-        BetRecord record = meeting;
-        record.race = race;
-        record.amount = m_bets.pairAmounts[std::size_t(k - 1)];
+        BetRow row = meeting;
+        row[ColRace] = race;
+        row[ColAmount] = m_bets.pairAmounts[std::size_t(k - 1)];
         if (line.mid(start - 1, 5).contains('-')) {
             // Horses: " 3-12", "12-3 ".
-            record.type = m_bets.pairTypes[std::size_t(k - 1)];
-            record.first = bytesAt(line, start, 2).trimmed();
-            record.second = bytesAt(line, start + 3, 2);
+            row[ColType] = m_bets.pairTypes[std::size_t(k - 1)];
+            setPairCells(row, bytesAt(line, start, 2).trimmed(), bytesAt(line, start + 3, 2));
         } else {
             // Frames: "   36".
-            record.type = BetTypeName(Wakuren);
-            record.first = bytesAt(line, start + 2, 2).trimmed();
-            record.second = bytesAt(line, start + 4, 1);
+            row[ColType] = BetTypeName(Wakuren);
+            setPairCells(row, bytesAt(line, start + 2, 2).trimmed(), bytesAt(line, start + 4, 1));
         }
-        store.add(std::move(record));
+        store.add(std::move(row));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BetRecordStore.h"
+#include "BetRowStore.h"
 
 #include <array>
 #include <QString>
@@ -30,11 +30,11 @@ class WarsReader {
     explicit WarsReader(WarsBets bets) : m_bets(std::move(bets)) {}
 
     // Adds the bets of one line to `store`; once it is full they are only counted.
-    void readLine(const QString& line, BetRecordStore& store);
+    void readLine(const QString& line, BetRowStore& store);
 
   private:
     void readContext(const QString& line);
-    void readRaceLine(const QByteArray& line, BetRecordStore& store) const;
+    void readRaceLine(const QByteArray& line, BetRowStore& store) const;
 
     WarsBets m_bets;
     QString m_venue;

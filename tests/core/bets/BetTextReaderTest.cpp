@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-BetRecordStore read(const QStringList& lines, BetTextFormat format = BetTextFormat::Bet) {
+BetRowStore read(const QStringList& lines, BetTextFormat format = BetTextFormat::Bet) {
     BetTextReader reader(format);
-    BetRecordStore store(kBetTextRecordLimit);
+    BetRowStore store(kBetTextRecordLimit);
     for (const QString& line : lines)
         reader.readLine(line, store);
     return store;
@@ -20,7 +20,7 @@ BetRecordStore read(const QStringList& lines, BetTextFormat format = BetTextForm
 
 QStringList rowsOf(const QStringList& lines, BetTextFormat format = BetTextFormat::Bet) {
     BetList list;
-    list.ReplaceBetList(rowsFromRecords(read(lines, format).records()));
+    list.ReplaceBetList(read(lines, format).takeRows());
     return cellsOf(list);
 }
 
@@ -123,10 +123,10 @@ TEST(BetText, TheLimitHoldsWhileALineExpandsAndTheRestIsCounted) {
          u"899"_s},
     };
     for (const auto& c : cases) {
-        const BetRecordStore store = read(c.lines);
-        ASSERT_EQ(store.records().size(), kBetTextRecordLimit) << c.what;
+        const BetRowStore store = read(c.lines);
+        ASSERT_EQ(store.rows().size(), kBetTextRecordLimit) << c.what;
         EXPECT_EQ(store.leftOut(), c.leftOut) << c.what;
-        EXPECT_EQ(store.records().back().second, c.lastSecond) << c.what;
+        EXPECT_EQ(store.rows().back()[ColSecond], c.lastSecond) << c.what;
     }
 }
 

@@ -14,11 +14,11 @@ namespace {
 
 QStringList rowsOf(const QStringList& lines, BetTextFormat format = BetTextFormat::Bet) {
     BetTextReader reader(format);
-    BetRecordStore store(kBetTextRecordLimit);
+    BetRowStore store(kBetTextRecordLimit);
     for (const QString& line : lines)
         reader.readLine(line, store);
     BetList list;
-    list.ReplaceBetList(rowsFromRecords(store.records()));
+    list.ReplaceBetList(store.takeRows());
     return cellsOf(list);
 }
 

@@ -25,9 +25,9 @@ Settings warsSettings() {
     return s;
 }
 
-BetRecordStore read(const QStringList& lines, const Settings& settings) {
+BetRowStore read(const QStringList& lines, const Settings& settings) {
     WarsReader reader(WarsBets::fromSettings(settings));
-    BetRecordStore store(kWarsRecordLimit);
+    BetRowStore store(kWarsRecordLimit);
     for (const QString& line : lines)
         reader.readLine(line, store);
     return store;
@@ -35,7 +35,7 @@ BetRecordStore read(const QStringList& lines, const Settings& settings) {
 
 QStringList rowsOf(const QStringList& lines, const Settings& settings = warsSettings()) {
     BetList list;
-    list.ReplaceBetList(rowsFromRecords(read(lines, settings).records()));
+    list.ReplaceBetList(read(lines, settings).takeRows());
     return cellsOf(list);
 }
 
@@ -84,11 +84,11 @@ TEST(WarsText, StopsAtTheRecordLimitEvenInsideALineAndCountsTheRest) {
                                         u" 1-5"_s, u" 1-6"_s, u" 1-7"_s};
     for (int i = 0; i < 200; ++i)
         lines.append(warsRaceLine(u"11"_s, u" 1"_s, six)); // seven bets a line
-    const BetRecordStore store = read(lines, settings);
-    const std::vector<BetRecord>& records = store.records();
-    ASSERT_EQ(records.size(), kWarsRecordLimit);
+    const BetRowStore store = read(lines, settings);
+    const std::vector<BetRow>& rows = store.rows();
+    ASSERT_EQ(rows.size(), kWarsRecordLimit);
     EXPECT_EQ(store.leftOut(), 200u * 7u - kWarsRecordLimit);
     // 128 full lines give 896; the next line's axis and first three pairs make 900.
-    EXPECT_EQ(records.back().first, u"1"_s);
-    EXPECT_EQ(records.back().second.trimmed(), u"4"_s);
+    EXPECT_EQ(rows.back()[ColFirst], u"1"_s);
+    EXPECT_EQ(rows.back()[ColSecond], u"4"_s);
 }

@@ -1,0 +1,52 @@
+#include "BetRowCells.h"
+
+#include "app/TextValue.h"
+#include "app/Width.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace morv {
+namespace {
+
+// The value of a text that numberText writes back as it is: one to nine digits, without a
+// leading zero unless the text is "0".
+std::optional<qint32> plainNumber(QStringView text) {
+    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text.front() == u'0'))
+        return std::nullopt;
+    qint32 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
+QString meetingCell(QStringView venue, QStringView dayText) {
+    const QChar day = dayText.isEmpty() ? QChar() : dayText.front();
+    if (day < u'1' || day > u'8')
+        return width::widen(venue);
+    return width::widen(venue.toString() + day + u'日');
+}
+
+// Two plain numbers (nearly every pair) are written already: they keep their texts.
+void setPairCells(BetRow& row, QString first, QString second) {
+    const std::optional<qint32> a = plainNumber(first);
+    const std::optional<qint32> b = plainNumber(second);
+    if (a && b) {
+        if (*a > *b)
+            std::swap(first, second);
+        row[ColFirst] = std::move(first);
+        row[ColSecond] = std::move(second);
+        return;
+    }
+    const double x = numericValue(first);
+    const double y = numericValue(second);
+    row[ColFirst] = numberText(std::min(x, y));
+    row[ColSecond] = numberText(std::max(x, y));
+}
+
+} // namespace morv
