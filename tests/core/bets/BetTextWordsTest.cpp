@@ -116,3 +116,10 @@ TEST(BetTextWords, TheDayIsTheDigitStartingTheTextAfterTheKaiWord) {
           u"東京|11|馬連|1|2||100|||"_s}},
     });
 }
+
+TEST(BetTextWords, TheOddsAreTheOddsWordAsWritten) {
+    for (const QString& odds : {u"0.5"_s, u"9.9"_s, u"12.5"_s, u"99.9"_s, u"100.5"_s, u"02.5"_s,
+                                u"1.25"_s, u"12."_s, u".5"_s, u"3..5"_s, u"1.X"_s})
+        expectRows({{{u"東京 11R 馬連 3-5 "_s + odds + u" 100"_s},
+                     {u"東京|11|馬連|3|5|"_s + odds + u"|100|||"_s}}});
+}
