@@ -40,7 +40,9 @@ Grid::Grid(QString name, int columns, int fixedRows, int fixedColumns)
 }
 
 void Grid::setRowCount(int rows) {
-    m_rows.resize(std::size_t(std::max(rows, 0)), std::vector<GridCell>(m_columns.size()));
+    const std::size_t count = std::size_t(std::max(rows, 0));
+    m_rows.resize(count, std::vector<GridCell>(m_columns.size()));
+    m_rowTwips.resize(count, kGridRowTwips);
 }
 
 void Grid::setColumnCount(int columns) {
@@ -64,14 +66,25 @@ double Grid::pointsOf(int row, int column) const {
 void Grid::sortAscending(int keyColumn) {
     if (keyColumn < 0 || keyColumn >= columnCount() || !hasDataRows())
         return;
-    std::vector<std::pair<SortKey, std::vector<GridCell>>> rows;
-    for (auto row = m_rows.begin() + m_fixedRows; row != m_rows.end(); ++row)
-        rows.emplace_back(sortKey((*row)[std::size_t(keyColumn)].text), std::move(*row));
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return keyLess(a.first, b.first); });
-    auto target = m_rows.begin() + m_fixedRows;
-    for (auto& row : rows)
-        *target++ = std::move(row.second);
+    // The data rows' order by key, then rows and heights moved into it.
+    const std::size_t first = std::size_t(m_fixedRows);
+    std::vector<SortKey> keys;
+    std::vector<std::size_t> order;
+    for (std::size_t r = first; r < m_rows.size(); ++r) {
+        keys.push_back(sortKey(m_rows[r][std::size_t(keyColumn)].text));
+        order.push_back(r);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return keyLess(keys[a - first], keys[b - first]);
+    });
+    std::vector<std::vector<GridCell>> rows;
+    std::vector<int> twips;
+    for (const std::size_t r : order) {
+        rows.push_back(std::move(m_rows[r]));
+        twips.push_back(m_rowTwips[r]);
+    }
+    std::move(rows.begin(), rows.end(), m_rows.begin() + m_fixedRows);
+    std::copy(twips.begin(), twips.end(), m_rowTwips.begin() + m_fixedRows);
 }
 
 } // namespace morv

@@ -34,7 +34,7 @@ struct GridColumn {
 
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
-// The height of one grid row in twips, header rows included.
+// The height of a grid row in twips, header rows included, unless the grid sets its own.
 inline constexpr int kGridRowTwips = 240;
 
 // Rows and columns count from 0; the first `fixedRows` rows and `fixedColumns` columns are
@@ -69,9 +69,15 @@ class Grid {
     GridColumn& column(int column) { return m_columns.at(std::size_t(column)); }
     const GridColumn& column(int column) const { return m_columns.at(std::size_t(column)); }
 
+    // The height of a row in twips: kGridRowTwips unless set.
+    int rowTwips(int row) const { return m_rowTwips.at(std::size_t(row)); }
+    void setRowTwips(int row, int twips) { m_rowTwips.at(std::size_t(row)) = twips; }
+
     double headerPoints = 9; // font size of the header cells
     double dataPoints = 9;   // font size of the data cells
     ScrollBars scrollBars = ScrollBars::None;
+    QString fontName;      // the font family of every cell; empty: the window's own font
+    bool wordWrap = false; // long lines wrap at the cell's width (line breaks always break)
 
     // The font size a cell is drawn in.
     double pointsOf(int row, int column) const;
@@ -87,6 +93,7 @@ class Grid {
     int m_fixedColumns;
     std::vector<GridColumn> m_columns;
     std::vector<std::vector<GridCell>> m_rows;
+    std::vector<int> m_rowTwips; // one per row
 };
 
 } // namespace morv

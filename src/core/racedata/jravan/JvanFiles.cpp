@@ -5,6 +5,7 @@
 #include "JvanHorseLayout.h"
 #include "JvanRaceLayout.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace morv {
@@ -38,6 +39,25 @@ std::optional<FixedRecord> ReadJvanHorse(const QString& jvanDir, const QString& 
     if (path.isEmpty())
         return std::nullopt;
     return readRecord(path, jvan_horse::kLength, number);
+}
+
+std::optional<std::vector<FixedRecord>> ReadJvanHorses(const QString& jvanDir, const QString& stem,
+                                                       int first, int count) {
+    const QString path = JvanFilePath(jvanDir, stem, kJvanHorseExtension);
+    // A device or a pipe under the file's name cannot be positioned, and a pipe never ends.
+    if (path.isEmpty() || first < 1 || !QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
+        return std::nullopt;
+    std::vector<FixedRecord> records;
+    const qint64 length = jvan_horse::kLength;
+    if (count <= 0 || !file.seek((first - 1) * length))
+        return records;
+    const QByteArray bytes = file.read(count * length);
+    for (qsizetype start = 0; start < bytes.size(); start += length)
+        records.emplace_back(bytes.mid(start, length), length);
+    return records;
 }
 
 } // namespace morv

@@ -29,4 +29,10 @@ std::optional<std::vector<FixedRecord>> ReadJvanRaces(const QString& jvanDir, co
 // the number is below 1. A number past the file's end reads as blanks.
 std::optional<FixedRecord> ReadJvanHorse(const QString& jvanDir, const QString& stem, int number);
 
+// Horse records `first` .. `first` + `count` - 1 of a meeting day, read at once, as far as the
+// horse file holds them (a record it holds only in part reads as if padded with blanks); nothing
+// when the file is missing, is no regular file or cannot be read, or `first` is below 1.
+std::optional<std::vector<FixedRecord>> ReadJvanHorses(const QString& jvanDir, const QString& stem,
+                                                       int first, int count);
+
 } // namespace morv
