@@ -55,9 +55,12 @@ QStringView trimmedText(QStringView text) {
     return text;
 }
 
-// Where the first `c` at or after `from` is in a short text, or its size when there is none.
+// Where the first `c` at or after `from` is in a short text, or its size when there is none. A
+// plain loop, which is made part of its caller: the texts are a few characters long.
 qsizetype indexIn(QStringView text, QChar c, qsizetype from) {
-    return std::find(text.begin() + from, text.end(), c) - text.begin();
+    while (from < text.size() && text[from] != c)
+        ++from;
+    return from;
 }
 
 // Where the last `c` is in a short text, or -1.
@@ -323,12 +326,9 @@ void BetTextReader::storeBets(const LineWords& line, BetRowStore& store) const {
     if (m_venue.isEmpty() || !m_hasRace || m_type.isEmpty() || line.horses.isEmpty() ||
         amountYen(line.amount) < 100)
         return;
-    BetRow base;
-    base[ColMeeting] = m_meeting;
-    base[ColRace] = m_raceCell;
-    base[ColType] = m_type;
-    base[ColOdds] = oddsText(line.odds);
-    base[ColAmount] = amountText(line.amount);
+    BetRow base{
+        .cells = {
+            m_meeting, m_raceCell, m_type, {}, {}, oddsText(line.odds), amountText(line.amount)}};
     if (m_singleHorse) {
         base[ColFirst] = cellText(line.horses);
         store.add(std::move(base));
