@@ -40,19 +40,7 @@ bool staysWhileSending(MainCommand command) {
 
 } // namespace
 
-bool isCommandAvailable(MainCommand command) {
-    switch (command) {
-    // Their windows are not part of the program yet.
-    case MainCommand::News:
-        return false;
-    default:
-        return true;
-    }
-}
-
 bool isCommandEnabled(MainCommand command, const MainControlState& state) {
-    if (!isCommandAvailable(command))
-        return false;
     if (state.sending)
         return staysWhileSending(command);
     return !needsRows(command) || state.listHasRows;

@@ -13,10 +13,6 @@ struct MainControlState {
     bool sending = false;
 };
 
-// Whether the command's window or logic is part of the program yet. A command that is not shows
-// its caption but stays disabled.
-bool isCommandAvailable(MainCommand command);
-
 // The commands that work on the bet list are enabled only while it has rows: the investment
 // calculation's buttons, sending and the check. While bets are sent, only the test mode, the
 // links, the help and the version panel are.

@@ -13,6 +13,7 @@
 #include "BetListView.h"
 #include "bets/KaimeEdit.h"
 #include "MainStatusBar.h"
+#include "news/FrmNews.h"
 #include "racedata/FrmJsch.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,9 @@ void FrmMain::runCommand(MainCommand command) {
         return;
     case C::NoteBet:
         FrmNote::open(m_context, m_desktop, this);
+        return;
+    case C::News:
+        FrmNews::open(m_context, m_desktop, this);
         return;
     case C::Calendar:
         FrmJsch::open(m_context, m_desktop, this);

@@ -20,23 +20,32 @@ Qt::ScrollBarPolicy policy(bool on) {
 }
 
 // Paints a cell as the grid describes it: background, then the text in its colour, font and
-// alignment, on one line. Lighter than the style's item painting, which lays out every text for
-// eliding and wrapping.
+// alignment, a line for each line break, wrapped at the cell's width when the grid says so.
+// Lighter than the style's item painting, which lays out every text for eliding.
 class GridCellDelegate : public QStyledItemDelegate {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    GridCellDelegate(const GridModel& model, QObject* parent)
+        : QStyledItemDelegate(parent), m_model(model) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
-        const QString text = index.data(Qt::DisplayRole).toString();
+        QString text = index.data(Qt::DisplayRole).toString();
         if (text.isEmpty())
             return;
+        // The painter would draw the CR of a CR LF as a blank.
+        if (text.contains(u'\r'))
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         painter->setFont(index.data(Qt::FontRole).value<QFont>());
         painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
-        const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        painter->drawText(option.rect.adjusted(2, 0, -2, 0), int(align), text);
+        int flags = index.data(Qt::TextAlignmentRole).toInt();
+        if (m_model.grid().wordWrap)
+            flags |= Qt::TextWordWrap;
+        painter->drawText(option.rect.adjusted(2, 0, -2, 0), flags, text);
     }
+
+  private:
+    const GridModel& m_model;
 };
 
 } // namespace
@@ -44,11 +53,15 @@ class GridCellDelegate : public QStyledItemDelegate {
 void GridModel::setGrid(const Grid& grid) {
     beginResetModel();
     m_grid = grid;
+    m_gridFont = m_font;
+    if (!grid.fontName.isEmpty())
+        m_gridFont.setFamily(grid.fontName);
     endResetModel();
 }
 
 void GridModel::setLook(const QFont& font, const QColor& headerBack) {
     m_font = font;
+    m_gridFont = font;
     m_headerBack = headerBack;
 }
 
@@ -73,7 +86,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         return style.fore ? toQColor(*style.fore) : QColor(Qt::black);
     case Qt::FontRole: {
-        QFont font = m_font;
+        QFont font = m_gridFont;
         font.setPointSizeF(m_grid.pointsOf(r, c));
         font.setBold(style.bold);
         font.setStrikeOut(style.strike);
@@ -94,7 +107,7 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setWordWrap(false);
-    setItemDelegate(new GridCellDelegate(this));
+    setItemDelegate(new GridCellDelegate(m_model, this));
     m_model.setLook(font(), palette().color(QPalette::Button));
     setModel(&m_model);
 }
@@ -104,6 +117,9 @@ void GridView::showGrid(const Grid& grid) {
     const int rowHeight = twipsToPixels(kGridRowTwips, this);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(rowHeight);
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (grid.rowTwips(r) != kGridRowTwips)
+            setRowHeight(r, twipsToPixels(grid.rowTwips(r), this));
     for (int c = 0; c < grid.columnCount(); ++c)
         setColumnWidth(c, twipsToPixels(grid.column(c).widthTwips, this));
     const ScrollBars bars = grid.scrollBars;

@@ -25,12 +25,14 @@ class GridModel : public QAbstractTableModel {
   private:
     Grid m_grid{QString(), 0, 0};
     QColor m_headerBack;
-    QFont m_font;
+    QFont m_font;     // the window's
+    QFont m_gridFont; // the grid's own family in the window's font
 };
 
-// Draws a core grid: every cell's text, colours, font and alignment, the column widths in twips
-// and the header cells in the button colour. Presses, double clicks and the cell under the
-// mouse are forwarded with the grid's own row and column numbers.
+// Draws a core grid: every cell's text (one line per line break), colours, font and alignment,
+// the column widths and row heights in twips and the header cells in the button colour. Presses,
+// double clicks and the cell under the mouse are forwarded with the grid's own row and column
+// numbers.
 class GridView : public QTableView {
     Q_OBJECT
   public:

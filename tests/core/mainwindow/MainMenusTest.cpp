@@ -104,13 +104,9 @@ TEST(MainControlRules, WhileSendingOnlyTheTestModeLinksHelpAndVersionStay) {
     EXPECT_FALSE(isListEditable(sending));
 }
 
-TEST(MainControlRules, ACommandNotYetBuiltStaysDisabled) {
-    for (MainCommand c : {MainCommand::News}) {
-        EXPECT_FALSE(isCommandAvailable(c));
-        EXPECT_FALSE(isCommandEnabled(c, {true, false}));
+TEST(MainControlRules, TheSecondaryWindowsOpenWithOrWithoutBets) {
+    for (MainCommand c : {MainCommand::News, MainCommand::Calendar, MainCommand::NoteBet}) {
+        EXPECT_TRUE(isCommandEnabled(c, {false, false}));
+        EXPECT_TRUE(isCommandEnabled(c, {true, false}));
     }
-    EXPECT_TRUE(isCommandAvailable(MainCommand::Calendar));
-    EXPECT_TRUE(isCommandEnabled(MainCommand::Calendar, {false, false}));
-    EXPECT_TRUE(isCommandAvailable(MainCommand::NoteBet));
-    EXPECT_TRUE(isCommandEnabled(MainCommand::NoteBet, {true, false}));
 }
