@@ -39,16 +39,19 @@ const DemoMeeting kMeetings[] = {
 };
 
 // The meeting-information files and every race's files; the morning's first two races are over
-// and have their results.
-void writeMeetings(const QString& patDir, const QString& oddsDir, const QDate& today) {
+// and have their results. Gives each meeting's races as written.
+std::vector<std::vector<test::PatRace>> writeMeetings(const QString& patDir, const QString& oddsDir,
+                                                      const QDate& today) {
+    std::vector<std::vector<test::PatRace>> written;
     for (const DemoMeeting& m : kMeetings) {
         test::PatMeetingDay day = test::meetingDay(m.venue, m.dayNumber);
         day.date = today;
         day.meetingNumber = m.meetingNumber;
         day.purchasable = 500;
         day.bankBalance = 123400;
-        test::writePlausibleMeetingDay(patDir, m.letter, oddsDir, day, 12, 2);
+        written.push_back(test::writePlausibleMeetingDay(patDir, m.letter, oddsDir, day, 12, 2));
     }
+    return written;
 }
 
 // The day's bet file (yymmdd.bet) with bets of every type over the three meetings, without
@@ -79,24 +82,55 @@ bool writeBets(const QString& betDir, const QDate& today) {
                                  lines);
 }
 
+// The horse of a runner: three or four years old, with a record and three past races whose
+// finishes vary from horse to horse.
+test::JvanHorse demoHorse(const test::JvanRunner& runner, const QDate& today,
+                          const char16_t* venue) {
+    const int n = runner.number.toInt();
+    test::JvanHorse horse;
+    horse.name = runner.name;
+    horse.trainer = runner.trainer;
+    horse.birthDate = QString::number(today.year() - 3 - n % 2) + QStringLiteral("0415");
+    horse.pedigree = {QStringLiteral("サンデーサイレンス"), QStringLiteral("デモママ"),
+                      QStringLiteral("ノーザンテースト")};
+    horse.owner = QStringLiteral("デモ牧場");
+    horse.allRaces = {n % 3, n % 2, 1, 2 + n % 5};
+    horse.turfRight = {n % 3, 0, 1, 1};
+    for (int k = 0; k < 3; ++k) {
+        test::JvanPastRace past;
+        past.date = today.addDays(-28 * (k + 1));
+        past.venue = QString::fromUtf16(venue);
+        past.label = QStringLiteral("デモ賞");
+        past.jockey = runner.jockey;
+        past.position = QString::number((n + 2 * k) % 12 + 1).rightJustified(2, u'0');
+        past.otherHorse = QStringLiteral("ライバルホース");
+        horse.past[std::size_t(k)] = past;
+    }
+    return horse;
+}
+
 // The JRA-VAN race-card archive of the day (d + yymmdd + .lzh): the races of the three meetings
-// in JracDen1.dat and one horse record per runner in JracUmaj.dat.
-void writeJvanRaceCards(const QString& lzhDir, const QDate& today) {
+// in JracDen1.dat and one horse record per runner in JracUmaj.dat, with the runners of the
+// terminal's race cards, so that the news window's odds belong to its horses.
+void writeJvanRaceCards(const QString& lzhDir, const QDate& today,
+                        const std::vector<std::vector<test::PatRace>>& patRaces) {
     QByteArray races;
     QByteArray horses;
-    for (const DemoMeeting& m : kMeetings) {
+    for (std::size_t i = 0; i < std::size(kMeetings); ++i) {
+        const DemoMeeting& m = kMeetings[i];
         for (test::JvanRace race : test::jvanMeetingDay(today, QString::fromUtf16(m.jvanVenue))) {
             race.meeting = QString::number(m.meetingNumber).rightJustified(2, u'0');
             race.dayNumber = QString::number(m.dayNumber).rightJustified(2, u'0');
-            races += test::jvanRaceRecord(race);
-            for (const test::JvanRunner& runner : race.runners) {
-                test::JvanHorse horse;
-                horse.name = runner.name;
-                horse.trainer = runner.trainer;
-                horse.pedigree = {QStringLiteral("サンデーサイレンス"), QStringLiteral("デモママ"),
-                                  QStringLiteral("ノーザンテースト")};
-                horses += test::jvanHorseRecord(horse);
+            const test::PatRace& pat = patRaces[i].at(std::size_t(race.race.toInt() - 1));
+            race.runners.clear();
+            for (int n = 1; n <= pat.runnerCount(); ++n) {
+                test::JvanRunner runner = test::jvanRunner(n, pat.runnerCount());
+                runner.name = pat.runners[std::size_t(n - 1)].name;
+                race.runners.push_back(runner);
             }
+            races += test::jvanRaceRecord(race);
+            for (const test::JvanRunner& runner : race.runners)
+                horses += test::jvanHorseRecord(demoHorse(runner, today, m.jvanVenue));
         }
     }
     test::writeLhaArchive(lzhDir + QStringLiteral("d") + today.toString(u"yyMMdd") +
@@ -169,13 +203,13 @@ int main(int argc, char** argv) {
         QDir().mkpath(dir);
 
     const QDate today = QDate::currentDate();
-    writeMeetings(patDir, patDir, today);
+    const std::vector<std::vector<test::PatRace>> patRaces = writeMeetings(patDir, patDir, today);
     if (!writeBets(betDir, today)) {
         std::fputs("morv-make-demo: cannot write the bet file\n", stderr);
         return 1;
     }
     try {
-        writeJvanRaceCards(lzhDir, today);
+        writeJvanRaceCards(lzhDir, today, patRaces);
         writeJvanSchedule(lzhDir, today);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "morv-make-demo: %s\n", error.what());

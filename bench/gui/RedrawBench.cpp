@@ -1,18 +1,23 @@
 // Redrawing the odds window with its matrix open: the race grid, the results panel and an
-// 18-runner quinella matrix painted, and shown anew then painted (goal: each under one frame,
-// 16 ms). Runs on the offscreen platform unless another is chosen.
+// 18-runner quinella matrix painted, and shown anew then painted; and the news grid of an
+// 18-runner race, four text lines to a cell, painted whole and scrolled (goal: each under one
+// frame, 16 ms). Runs on the offscreen platform unless another is chosen.
+#include "NewsDayFiles.h"
 #include "PatRaceFileWriter.h"
 #include "PlausibleRace.h"
 
 #include "app/Settings.h"
+#include "news/NewsWindow.h"
 #include "pat/RaceContext.h"
 #include "views/GridView.h"
 #include "views/MatrixWindow.h"
 #include "views/OddsWindow.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <QApplication>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -68,6 +73,45 @@ void redrawOddsWindowWithMatrix(benchmark::State& state) {
     }
 }
 BENCHMARK(redrawOddsWindowWithMatrix)->Unit(benchmark::kMillisecond);
+
+// The news grid of an 18-runner race with five past races a horse, at the size of a large window.
+struct NewsGridOnScreen {
+    QTemporaryDir dir;
+    morv::Settings settings;
+    std::unique_ptr<morv::NewsWindow> news;
+    morv::gui::GridView grid{nullptr};
+
+    NewsGridOnScreen() {
+        settings.JvanDir = dir.path() + QStringLiteral("/jvan/");
+        settings.OddsDir = dir.path() + QStringLiteral("/odds/");
+        morv::test::writeFullNewsDay(settings.JvanDir, settings.OddsDir);
+        news = std::make_unique<morv::NewsWindow>(settings, QDate(2002, 1, 5));
+        news->chooseDay(1);
+        news->chooseRace(12);
+        grid.resize(1700, 850);
+        grid.showGrid(news->page.grid);
+    }
+};
+
+// Painting the whole news grid again.
+void repaintNewsGrid(benchmark::State& state) {
+    NewsGridOnScreen screen;
+    benchmark::DoNotOptimize(screen.grid.grab().cacheKey());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(screen.grid.grab().cacheKey());
+}
+BENCHMARK(repaintNewsGrid)->Unit(benchmark::kMillisecond);
+
+// One step of the scroll bar and the grid painted, as while the user scrolls through the runners.
+void scrollNewsGrid(benchmark::State& state) {
+    NewsGridOnScreen screen;
+    QScrollBar* bar = screen.grid.verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(bar->value() < bar->maximum() ? bar->value() + 1 : 0);
+        benchmark::DoNotOptimize(screen.grid.grab().cacheKey());
+    }
+}
+BENCHMARK(scrollNewsGrid)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

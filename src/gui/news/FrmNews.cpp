@@ -77,12 +77,14 @@ QWidget* FrmNews::buildTopBar() {
     layout->setContentsMargins(0, 0, 0, 0);
     m_days = new QComboBox(bar);
     m_days->setObjectName(QStringLiteral("Combo1_0"));
-    m_days->setFixedWidth(twipsToPixels(kNewsDayListTwips, this));
+    // At least its width of old, and as wide as a stem needs in the fonts here.
+    m_days->setMinimumWidth(twipsToPixels(kNewsDayListTwips, this));
+    m_days->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(m_days, &QComboBox::activated, this, &FrmNews::chooseDay);
     layout->addWidget(m_days);
     m_races = new QComboBox(bar);
     m_races->setObjectName(QStringLiteral("Combo1_1"));
-    m_races->setFixedWidth(twipsToPixels(kNewsRaceListTwips, this));
+    m_races->setMinimumWidth(twipsToPixels(kNewsRaceListTwips, this));
     connect(m_races, &QComboBox::activated, this, &FrmNews::chooseRace);
     layout->addWidget(m_races);
     m_header = new QLineEdit(bar);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// A full meeting day for the news window: twelve races of 18 runners in JvanDir, a horse record
+// per runner with five past races, and the PAT odds of race 12 in OddsDir.
+namespace morv::test {
+
+// The day's stem (中山20020105); the folders are created when missing. Throws when a file
+// cannot be written.
+QString writeFullNewsDay(const QString& jvanDir, const QString& oddsDir);
+
+} // namespace morv::test
