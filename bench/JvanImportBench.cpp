@@ -69,9 +69,9 @@ void importWeekendArchive(benchmark::State& state) {
     const WeekendArchive& w = weekend();
     morv::LhaExtractor extractor;
     for (auto _ : state) {
-        const morv::JvanImportResult result =
+        const morv::ArchiveImportResult result =
             morv::Jvan_Import(morv::JvanImportMode::RaceCard, w.archive, w.jvanDir, extractor);
-        if (result.outcome != morv::JvanImportResult::Outcome::Imported)
+        if (result.outcome != morv::ArchiveImportResult::Outcome::Imported)
             state.SkipWithError(qPrintable(result.message));
     }
     state.counters["races"] = w.races;

@@ -1,44 +1,20 @@
 #include "JvanImportRunner.h"
 
-#include "app/Desktop.h"
 #include "app/Settings.h"
+#include "ArchiveImportRunner.h"
 #include "racedata/jravan/JvanImportDialog.h"
 #include "racedata/LhaExtractor.h"
 
-#include <QCoreApplication>
-#include <QProgressDialog>
-
 namespace morv::gui {
 
-JvanImportResult::Outcome runJvanImport(QWidget* parent, const Desktop& desktop,
-                                        const Settings& settings, JvanImportMode mode) {
-    const QString archive =
-        desktop.files.chooseFileToOpen(parent, JvanImportDialog(mode, settings));
-    if (archive.isEmpty())
-        return JvanImportResult::Outcome::Cancelled;
-
-    constexpr int kSteps = 1000;
-    QProgressDialog progress(QStringLiteral("ファイル解凍"), QStringLiteral("キャンセル"), 0,
-                             kSteps, parent);
-    progress.setWindowTitle(QStringLiteral("ファイル解凍"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    progress.setAutoReset(false);
-    LhaExtractor extractor;
-    const JvanImportResult result =
-        Jvan_Import(mode, archive, settings.JvanDir, extractor, [&](const ArchiveProgress& step) {
-            progress.setLabelText(step.member);
-            progress.setValue(step.bytesTotal > 0 ? int(step.bytesDone * kSteps / step.bytesTotal)
-                                                  : 0);
-            // Between members and within long ones the windows are drawn and Cancel is heard.
-            QCoreApplication::processEvents();
-            return !progress.wasCanceled();
-        });
-    progress.reset();
-    // An archive of the other kind converts nothing and is not worth a message.
-    if (result.outcome == JvanImportResult::Outcome::Failed)
-        desktop.prompt.tell(QStringLiteral("Morv"), result.message, PromptIcon::None);
-    return result.outcome;
+ArchiveImportResult::Outcome runJvanImport(QWidget* parent, const Desktop& desktop,
+                                           const Settings& settings, JvanImportMode mode) {
+    return runArchiveImport(parent, desktop, JvanImportDialog(mode, settings),
+                            [&](const QString& archive, const ArchiveProgressFn& progress) {
+                                LhaExtractor extractor;
+                                return Jvan_Import(mode, archive, settings.JvanDir, extractor,
+                                                   progress);
+                            });
 }
 
 } // namespace morv::gui

@@ -1,4 +1,4 @@
-#include "racedata/jravan/FieldCut.h"
+#include "racedata/FieldCut.h"
 
 #include "QtPrinters.h"
 

@@ -17,7 +17,7 @@
 using namespace morv;
 using namespace morv::test;
 using namespace Qt::Literals::StringLiterals;
-using Outcome = JvanImportResult::Outcome;
+using Outcome = ArchiveImportResult::Outcome;
 
 namespace {
 
@@ -73,8 +73,8 @@ class JvanImportTest : public ::testing::Test {
         writeLhaArchive(path, members);
         return path;
     }
-    JvanImportResult import(JvanImportMode mode, const QString& path,
-                            const ArchiveProgressFn& progress = {}) {
+    ArchiveImportResult import(JvanImportMode mode, const QString& path,
+                               const ArchiveProgressFn& progress = {}) {
         LhaExtractor extractor;
         return Jvan_Import(mode, path, jvanDir(), extractor, progress);
     }
@@ -120,7 +120,7 @@ TEST_F(JvanImportTest,
                                                     lhaFile(u"readme.txt"_s, "JRA-VAN")});
     // An old file of another letter case is the one replaced.
     put(u"中山20020105.DEN"_s, "old");
-    const JvanImportResult first = import(JvanImportMode::RaceCard, path);
+    const ArchiveImportResult first = import(JvanImportMode::RaceCard, path);
     ASSERT_EQ(first.outcome, Outcome::Imported) << first.message.toStdString();
     EXPECT_EQ(namesOf(first.written),
               (QStringList{u"中山20020105.DEN 2926"_s, u"中山20020105.uma 34572"_s,
@@ -129,7 +129,7 @@ TEST_F(JvanImportTest,
     EXPECT_EQ(once.size(), 4u);
     EXPECT_EQ(once.at(u"中山20020105.DEN"_s), racesOf({races[0], races[1]}));
 
-    const JvanImportResult again = import(JvanImportMode::RaceCard, path);
+    const ArchiveImportResult again = import(JvanImportMode::RaceCard, path);
     EXPECT_EQ(again.outcome, Outcome::Imported);
     EXPECT_EQ(dataFolder(), once);
     EXPECT_EQ(leftInTemp(), QStringList()); // the working folders are gone
@@ -138,7 +138,7 @@ TEST_F(JvanImportTest,
 TEST_F(JvanImportTest, AScheduleArchiveKeepsTheScheduleUnderItsYearReplacingAnOlderOne) {
     put(u"Jra2002.sch"_s, "the schedule imported before");
     const QString path = archive(u"y2002.lzh"_s, {lhaFile(u"JracSch1.dat"_s, scheduleOf(2002))});
-    const JvanImportResult result = import(JvanImportMode::Schedule, path);
+    const ArchiveImportResult result = import(JvanImportMode::Schedule, path);
     ASSERT_EQ(result.outcome, Outcome::Imported) << result.message.toStdString();
     EXPECT_EQ(namesOf(result.written), QStringList{u"Jra2002.sch 287"_s});
     EXPECT_EQ(dataFolder(), (std::map<QString, QByteArray>{{u"Jra2002.sch"_s, scheduleOf(2002)}}));
@@ -149,10 +149,10 @@ TEST_F(JvanImportTest, AnArchiveOfTheOtherKindImportsNothing) {
         archive(u"y2002.lzh"_s, {lhaFile(u"JracSch1.dat"_s, scheduleOf(2002))});
     const QString raceCard =
         archive(u"d020105.lzh"_s, {lhaFile(u"JracDen1.dat"_s, racesOf(twoVenues()))});
-    const JvanImportResult asRaceCard = import(JvanImportMode::RaceCard, schedule);
+    const ArchiveImportResult asRaceCard = import(JvanImportMode::RaceCard, schedule);
     EXPECT_EQ(asRaceCard.outcome, Outcome::NothingToImport);
     EXPECT_EQ(asRaceCard.message, u"y2002.lzh holds no JracDen1.dat.");
-    const JvanImportResult asSchedule = import(JvanImportMode::Schedule, raceCard);
+    const ArchiveImportResult asSchedule = import(JvanImportMode::Schedule, raceCard);
     EXPECT_EQ(asSchedule.outcome, Outcome::NothingToImport);
     EXPECT_EQ(asSchedule.message, u"d020105.lzh holds no JracSch1.dat.");
     EXPECT_TRUE(dataFolder().empty());
@@ -189,7 +189,7 @@ TEST_F(JvanImportTest, AFailedImportLeavesTheOldFilesAsTheyWere) {
                   u"d.lzh: JracDen1.dat line 1 holds 1460 bytes, not the 1461 of a race record. "
                   "Nothing was imported."_s},
          }) {
-        const JvanImportResult result =
+        const ArchiveImportResult result =
             import(JvanImportMode::RaceCard, archive(u"d.lzh"_s, c.members));
         EXPECT_EQ(result.outcome, Outcome::Failed) << c.what;
         EXPECT_TRUE(result.message.contains(c.message))
@@ -200,7 +200,7 @@ TEST_F(JvanImportTest, AFailedImportLeavesTheOldFilesAsTheyWere) {
 
     // A folder under one of the names refuses the whole write, before any file is replaced.
     QDir().mkpath(jvanDir() + u"京都20020105.uma"_s);
-    const JvanImportResult blocked =
+    const ArchiveImportResult blocked =
         import(JvanImportMode::RaceCard,
                archive(u"d.lzh"_s, {lhaFile(u"JracDen1.dat"_s, racesOf(races)),
                                     lhaFile(u"JracUmaj.dat"_s, horsesFor(races))}));
@@ -213,7 +213,7 @@ TEST_F(JvanImportTest, AFailedImportLeavesTheOldFilesAsTheyWere) {
 TEST_F(JvanImportTest, AStoppedImportWritesNothing) {
     const std::vector<JvanRace> races = twoVenues();
     const QString path = archive(u"d.lzh"_s, {lhaFile(u"JracDen1.dat"_s, racesOf(races))});
-    const JvanImportResult result =
+    const ArchiveImportResult result =
         import(JvanImportMode::RaceCard, path, [](const ArchiveProgress&) { return false; });
     EXPECT_EQ(result.outcome, Outcome::Cancelled);
     EXPECT_TRUE(dataFolder().empty());
@@ -222,13 +222,13 @@ TEST_F(JvanImportTest, AStoppedImportWritesNothing) {
 TEST_F(JvanImportTest, AMissingDataFolderFailsBeforeTheArchiveIsRead) {
     const QString path = archive(u"d.lzh"_s, {lhaFile(u"JracDen1.dat"_s, racesOf(twoVenues()))});
     LhaExtractor extractor;
-    const JvanImportResult missing =
+    const ArchiveImportResult missing =
         Jvan_Import(JvanImportMode::RaceCard, path, jvanDir() + u"none/"_s, extractor);
     EXPECT_EQ(missing.outcome, Outcome::Failed);
     EXPECT_EQ(
         missing.message,
         u"The JRA-VAN data folder %1none/ does not exist. Nothing was imported."_s.arg(jvanDir()));
-    const JvanImportResult unset = Jvan_Import(JvanImportMode::RaceCard, path, {}, extractor);
+    const ArchiveImportResult unset = Jvan_Import(JvanImportMode::RaceCard, path, {}, extractor);
     EXPECT_EQ(unset.message, u"No JRA-VAN data folder is set (JvanDir). Nothing was imported.");
 }
 

@@ -81,9 +81,10 @@ TEST_F(PackedArchive, APackedRaceCardImportsTheSameFilesAsTheRecordsItWasMadeFro
     const QString jvanDir = folder() + u"/jvan/"_s;
     QDir().mkpath(jvanDir);
     LhaExtractor extractor;
-    const JvanImportResult result =
+    const ArchiveImportResult result =
         Jvan_Import(JvanImportMode::RaceCard, write(kRaceCardLh5), jvanDir, extractor);
-    ASSERT_EQ(result.outcome, JvanImportResult::Outcome::Imported) << result.message.toStdString();
+    ASSERT_EQ(result.outcome, ArchiveImportResult::Outcome::Imported)
+        << result.message.toStdString();
     const std::vector<JvanRace> races = jvanMeetingDay(QDate(2002, 1, 5), u"06"_s, 1, 2);
     QByteArray horses;
     for (const JvanRunner& runner : races[0].runners) {

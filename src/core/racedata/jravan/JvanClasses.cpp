@@ -2,7 +2,7 @@
 
 #include "app/TextValue.h"
 #include "app/Width.h"
-#include "JvanCodeTable.h"
+#include "racedata/CodeTable.h"
 
 #include <cmath>
 

@@ -1,7 +1,8 @@
 #include "JvanCodes.h"
 
 #include "app/TextValue.h"
-#include "JvanCodeTable.h"
+#include "racedata/CodeTable.h"
+#include "racedata/HorseSymbols.h"
 
 namespace morv {
 namespace {
@@ -84,35 +85,6 @@ constexpr CodeText kCoatColours[] = {
     {u"01", u"栗毛"}, {u"02", u"栃栗"}, {u"03", u"鹿毛"}, {u"04", u"黒鹿"},
     {u"05", u"青鹿"}, {u"06", u"青毛"}, {u"07", u"芦毛"}, {u"08", u"栗粕"},
     {u"09", u"鹿粕"}, {u"10", u"青粕"}, {u"11", u"白毛"},
-};
-
-constexpr CodeText kHorseSymbols[] = {
-    {u"00", u""},
-    {u"01", u"(抽)"},
-    {u"02", u"[抽]"},
-    {u"03", u"(父)"},
-    {u"04", u"(市)"},
-    {u"05", u"(地)"},
-    {u"06", u"(外)"},
-    {u"07", u"(父)(抽)"},
-    {u"08", u"(父)(市)"},
-    {u"09", u"(父)(地)"},
-    {u"10", u"(市)(地)"},
-    {u"11", u"(外)(地)"},
-    {u"12", u"(父)(市)(地)"},
-    {u"15", u"(招)"},
-    {u"16", u"(招)(外)"},
-    {u"17", u"(招)(父)"},
-    {u"18", u"(招)(市)"},
-    {u"19", u"(招)(父)(市)"},
-    {u"20", u"(父)(外)"},
-    {u"21", u"[地]"},
-    {u"22", u"(外)[地]"},
-    {u"23", u"(父)[地]"},
-    {u"24", u"(市)[地]"},
-    {u"25", u"(父)(市)[地]"},
-    {u"26", u"[外]"},
-    {u"27", u"(父)[外]"},
 };
 
 // Whether a two-character code lies between `low` and `high`, compared as texts.

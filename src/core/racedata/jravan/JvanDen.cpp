@@ -3,12 +3,12 @@
 #include "app/Grid.h"
 #include "app/TextLayout.h"
 #include "app/TextValue.h"
-#include "FieldCut.h"
 #include "JvanClasses.h"
 #include "JvanCodes.h"
 #include "JvanFiles.h"
 #include "JvanRaceLayout.h"
 #include "JvanVenues.h"
+#include "racedata/FieldCut.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ int raceNumberOf(const FixedRecord& race) {
     return integerValue(fieldText(race, jvan_key::kRace));
 }
 
-QString hexValue(const FixedRecord& race, JvanField field) {
+QString hexValue(const FixedRecord& race, RecordField field) {
     return QString::number(integerValue(fieldText(race, field)), 16).toUpper();
 }
 
@@ -212,7 +212,7 @@ int JvanDen::RunnerCount() const {
 
 namespace {
 
-QString slotText(const FixedRecord& race, int i, JvanField field) {
+QString slotText(const FixedRecord& race, int i, RecordField field) {
     return fieldText(race, jvan_race::kSlots.field(i, field));
 }
 

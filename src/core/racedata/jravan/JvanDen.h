@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/FixedRecord.h"
-#include "RaceCardState.h"
+#include "racedata/RaceCardState.h"
 
 #include <QString>
 

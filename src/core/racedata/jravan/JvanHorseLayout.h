@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JvanField.h"
+#include "JvanRaceKey.h"
 
 // The horse record: one line of JracUmaj.dat and of a meeting day's ".uma" file, 2879 bytes of
 // code-page-932 text and CR LF, one per runner in the order of the day's races and runners.
@@ -8,25 +8,25 @@ namespace morv::jvan_horse {
 
 inline constexpr qsizetype kLength = 2881; // with CR LF
 
-inline constexpr JvanField kHorseId{0, 10};
-inline constexpr JvanField kName{28, 36};
-inline constexpr JvanField kBirthYear{64, 4};
-inline constexpr JvanField kBirthMonth{68, 2};
-inline constexpr JvanField kBirthDay{70, 2};
-inline constexpr JvanField kSex{73, 1};
-inline constexpr JvanField kCoatColour{74, 2};
-inline constexpr JvanField kSymbol{76, 2};
+inline constexpr RecordField kHorseId{0, 10};
+inline constexpr RecordField kName{28, 36};
+inline constexpr RecordField kBirthYear{64, 4};
+inline constexpr RecordField kBirthMonth{68, 2};
+inline constexpr RecordField kBirthDay{70, 2};
+inline constexpr RecordField kSex{73, 1};
+inline constexpr RecordField kCoatColour{74, 2};
+inline constexpr RecordField kSymbol{76, 2};
 // Pedigree: six entries of a name and 21 bytes not read.
-inline constexpr JvanEntries kPedigree{78, 57, 6};
-inline constexpr JvanField kPedigreeName{0, 36};
-inline constexpr JvanField kBreedingArea{420, 24};
-inline constexpr JvanField kBreeder{444, 40};
-inline constexpr JvanField kOwner{490, 40};
-inline constexpr JvanField kTrainer{555, 8};
-inline constexpr JvanField kPrizeFirst{588, 7};
-inline constexpr JvanField kPrizeSecond{595, 7};
-inline constexpr JvanEntries kPrizeTotals{602, 7, 2};
-inline constexpr JvanField kPrizeTotal{0, 7};
+inline constexpr RecordEntries kPedigree{78, 57, 6};
+inline constexpr RecordField kPedigreeName{0, 36};
+inline constexpr RecordField kBreedingArea{420, 24};
+inline constexpr RecordField kBreeder{444, 40};
+inline constexpr RecordField kOwner{490, 40};
+inline constexpr RecordField kTrainer{555, 8};
+inline constexpr RecordField kPrizeFirst{588, 7};
+inline constexpr RecordField kPrizeSecond{595, 7};
+inline constexpr RecordEntries kPrizeTotals{602, 7, 2};
+inline constexpr RecordField kPrizeTotal{0, 7};
 
 // A count group: four 3-digit counts of first, second and third places and unplaced runs, 12
 // bytes in all.
@@ -49,7 +49,7 @@ inline constexpr qsizetype kTurfDistance = 832;
 inline constexpr qsizetype kDirtDistance = 868;
 
 // Past races: entry 0 is the last race run, entry 4 the fifth last.
-inline constexpr JvanEntries kPastRaces{904, 215, 5};
+inline constexpr RecordEntries kPastRaces{904, 215, 5};
 
 } // namespace morv::jvan_horse
 
@@ -57,29 +57,29 @@ inline constexpr JvanEntries kPastRaces{904, 215, 5};
 // a blank month marks an empty entry.
 namespace morv::jvan_past {
 
-inline constexpr JvanField kLabel{16, 6}; // short race label
-inline constexpr JvanField kGrade{22, 1};
-inline constexpr JvanField kWeightRule{28, 1};
-inline constexpr JvanField kCondition{29, 3};
-inline constexpr JvanField kDistance{56, 4};
-inline constexpr JvanField kTrack{60, 2};
-inline constexpr JvanField kRunners{72, 2};
-inline constexpr JvanField kGoing{78, 1};
-inline constexpr JvanField kWeather{79, 1};
-inline constexpr JvanField kHorseNumber{80, 2};
-inline constexpr JvanField kFrame{82, 1};
-inline constexpr JvanField kCarried{84, 3}; // 0.1 kg
-inline constexpr JvanField kJockey{93, 8};
-inline constexpr JvanField kBodyWeight{116, 3};
-inline constexpr JvanField kWeightChange{119, 3};
-inline constexpr JvanEntries kCorners{122, 2, 4}; // positions at the four corners
-inline constexpr JvanField kCorner{0, 2};
-inline constexpr JvanField kLastThreeFurlongs{133, 3}; // 0.1 s
-inline constexpr JvanField kTime{136, 4};
-inline constexpr JvanField kMargin{140, 3};
-inline constexpr JvanField kPosition{145, 2};
-inline constexpr JvanField kPopularity{147, 2};
-inline constexpr JvanField kOtherHorse{191, 18};    // the winner, or the runner-up for a winner
-inline constexpr JvanField kTimeDifference{212, 3}; // 0.1 s
+inline constexpr RecordField kLabel{16, 6}; // short race label
+inline constexpr RecordField kGrade{22, 1};
+inline constexpr RecordField kWeightRule{28, 1};
+inline constexpr RecordField kCondition{29, 3};
+inline constexpr RecordField kDistance{56, 4};
+inline constexpr RecordField kTrack{60, 2};
+inline constexpr RecordField kRunners{72, 2};
+inline constexpr RecordField kGoing{78, 1};
+inline constexpr RecordField kWeather{79, 1};
+inline constexpr RecordField kHorseNumber{80, 2};
+inline constexpr RecordField kFrame{82, 1};
+inline constexpr RecordField kCarried{84, 3}; // 0.1 kg
+inline constexpr RecordField kJockey{93, 8};
+inline constexpr RecordField kBodyWeight{116, 3};
+inline constexpr RecordField kWeightChange{119, 3};
+inline constexpr RecordEntries kCorners{122, 2, 4}; // positions at the four corners
+inline constexpr RecordField kCorner{0, 2};
+inline constexpr RecordField kLastThreeFurlongs{133, 3}; // 0.1 s
+inline constexpr RecordField kTime{136, 4};
+inline constexpr RecordField kMargin{140, 3};
+inline constexpr RecordField kPosition{145, 2};
+inline constexpr RecordField kPopularity{147, 2};
+inline constexpr RecordField kOtherHorse{191, 18};    // the winner, or the runner-up for a winner
+inline constexpr RecordField kTimeDifference{212, 3}; // 0.1 s
 
 } // namespace morv::jvan_past

@@ -1,7 +1,7 @@
 #include "JvanSpareCodes.h"
 
 #include "app/TextValue.h"
-#include "JvanCodeTable.h"
+#include "racedata/CodeTable.h"
 
 namespace morv {
 namespace {

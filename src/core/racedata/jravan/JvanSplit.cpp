@@ -6,6 +6,7 @@
 #include "JvanHorseLayout.h"
 #include "JvanRaceLayout.h"
 #include "JvanStem.h"
+#include "racedata/RecordLines.h"
 
 #include <algorithm>
 #include <QHash>
@@ -25,51 +26,7 @@ struct StemFiles {
     QByteArray horses;
 };
 
-QByteArrayView fieldOf(QByteArrayView line, JvanField field) {
-    return line.sliced(field.offset, field.width);
-}
-
-bool allDigits(QByteArrayView bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Why a record line cannot be one of `length` bytes with CR LF; empty when it is.
-QString lengthError(const QString& file, qsizetype index, QByteArrayView line, qsizetype length,
-                    const QString& kind) {
-    if (line.size() == length - 2)
-        return {};
-    return QStringLiteral("%1 line %2 holds %3 bytes, not the %4 of a %5 record")
-        .arg(file)
-        .arg(index + 1)
-        .arg(line.size())
-        .arg(length - 2)
-        .arg(kind);
-}
-
-void appendLine(QByteArray& out, QByteArrayView line) {
-    out.append(line);
-    out.append("\r\n", 2);
-}
-
 } // namespace
-
-std::vector<QByteArrayView> textLines(QByteArrayView bytes) {
-    std::vector<QByteArrayView> lines;
-    if (bytes.endsWith('\x1A'))
-        bytes.chop(1);
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const qsizetype next = end < 0 ? bytes.size() : end + 1;
-        if (end < 0)
-            end = bytes.size();
-        if (end > start && bytes[end - 1] == '\r')
-            --end;
-        lines.push_back(bytes.sliced(start, end - start));
-        start = next;
-    }
-    return lines;
-}
 
 JvanSplit Jvan_SplitDen(QByteArrayView races, const std::optional<QByteArray>& horses) {
     JvanSplit split;
@@ -82,8 +39,8 @@ JvanSplit Jvan_SplitDen(QByteArrayView races, const std::optional<QByteArray>& h
     qsizetype horseLine = 0;
     for (std::size_t i = 0; i < raceLines.size(); ++i) {
         const QByteArrayView line = raceLines[i];
-        split.error = lengthError(kJvanRaceMember, qsizetype(i), line, jvan_race::kLength,
-                                  QStringLiteral("race"));
+        split.error = recordLengthError(kJvanRaceMember, qsizetype(i), line, jvan_race::kLength,
+                                        QStringLiteral("race"));
         if (!split.error.isEmpty())
             return split;
         if (groups.empty() || fieldOf(line, jvan_key::kVenue) != key) {
@@ -122,8 +79,8 @@ JvanSplit Jvan_SplitDen(QByteArrayView races, const std::optional<QByteArray>& h
         const std::vector<QByteArrayView> horseLines = textLines(*horses);
         std::size_t group = 0;
         for (std::size_t i = 0; i < horseLines.size() && !groups.empty(); ++i) {
-            split.error = lengthError(kJvanHorseMember, qsizetype(i), horseLines[i],
-                                      jvan_horse::kLength, QStringLiteral("horse"));
+            split.error = recordLengthError(kJvanHorseMember, qsizetype(i), horseLines[i],
+                                            jvan_horse::kLength, QStringLiteral("horse"));
             if (!split.error.isEmpty())
                 return split;
             // A group whose races have no runners takes no line.

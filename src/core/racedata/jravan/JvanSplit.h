@@ -28,8 +28,4 @@ struct JvanSplit {
 // whose date is no date refuses the whole split.
 JvanSplit Jvan_SplitDen(QByteArrayView races, const std::optional<QByteArray>& horses);
 
-// The lines of a text file without their line ends ("\r\n" or "\n"); a last line end and a
-// final end-of-file byte (0x1A) do not start another line.
-std::vector<QByteArrayView> textLines(QByteArrayView bytes);
-
 } // namespace morv

@@ -1,6 +1,6 @@
 #include "JvanStem.h"
 
-#include "JvanField.h"
+#include "JvanRaceKey.h"
 #include "JvanVenues.h"
 
 namespace morv {

@@ -2,10 +2,10 @@
 
 #include "app/TextValue.h"
 #include "CountLine.h"
-#include "FieldCut.h"
 #include "JvanCodes.h"
 #include "JvanHorseLayout.h"
 #include "PastRaceText.h"
+#include "racedata/FieldCut.h"
 
 namespace morv {
 namespace {

@@ -1,6 +1,6 @@
 #include "JvanVenues.h"
 
-#include "JvanCodeTable.h"
+#include "racedata/CodeTable.h"
 
 namespace morv {
 namespace {

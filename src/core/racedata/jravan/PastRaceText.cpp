@@ -3,11 +3,11 @@
 #include "app/TextLayout.h"
 #include "app/TextValue.h"
 #include "app/Width.h"
-#include "FieldCut.h"
 #include "JvanClasses.h"
 #include "JvanCodes.h"
 #include "JvanHorseLayout.h"
 #include "JvanVenues.h"
+#include "racedata/FieldCut.h"
 
 #include <cmath>
 
@@ -19,7 +19,7 @@ class PastRace {
   public:
     PastRace(const FixedRecord& horse, int k) : m_horse(horse), m_k(k) {}
 
-    QString text(JvanField field) const {
+    QString text(RecordField field) const {
         return fieldText(m_horse, jvan_horse::kPastRaces.field(m_k, field));
     }
     bool isEmpty() const { return text(jvan_key::kMonth).trimmed().isEmpty(); }
