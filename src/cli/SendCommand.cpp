@@ -1,20 +1,23 @@
 // morv-cli send: a bet file sent through the terminal on the X11 desktop, as the window's 投票,
 // 強制投票 and 一括送出 send it, for users who buy from scripts. It never asks: bets that may
-// already be bought stay unsent unless told otherwise.
+// already be bought, or were bought today, stay unsent unless told otherwise.
 #include "BetFileCli.h"
 #include "CliCommand.h"
 #include "SendingArguments.h"
 
+#include "accounts/Ledger.h"
 #include "app/Settings.h"
 #include "bets/BetList.h"
 #include "pat/MeetingInfo.h"
 #include "pat/PatDriver.h"
 #include "pat/PatDriverMessages.h"
 #include "sending/BatchSender.h"
+#include "sending/DuplicateGuard.h"
 #include "sending/KaimeBet.h"
 #include "sending/SendingCheck.h"
 #include "sending/SendingHost.h"
 #include "sending/SendingMessages.h"
+#include "sending/TodaysPurchases.h"
 #include "sending/UnconfirmedBets.h"
 #include "X11WindowServices.h"
 
@@ -24,7 +27,8 @@ namespace morv::cli {
 namespace {
 
 const QString kSendUsage = QStringLiteral(
-    "send FILE --ini INI [--mode vote|forced|batch] [--test-mode] [--resend-unconfirmed]");
+    "send FILE --ini INI [--mode vote|forced|batch] [--test-mode] [--resend-unconfirmed] "
+    "[--buy-again]");
 
 // Nobody is there to click or answer: the boxes go to stderr, questions are answered No.
 class ScriptHost final : public SendingHost {
@@ -51,6 +55,8 @@ QString outcomeName(BetOutcome outcome) {
         return QStringLiteral("typed");
     case BetOutcome::NotSendable:
         return QStringLiteral("not sendable");
+    case BetOutcome::AlreadyBought:
+        return QStringLiteral("already bought");
     case BetOutcome::Kept:
         break;
     }
@@ -66,7 +72,7 @@ void printOutcome(const QString& outcome, const BetRow& row) {
 
 // One line per bet: those that left the list or were refused by the terminal as the sendings
 // reported them, then every row left with what its mark says. Gives whether the command did
-// all it could: every sendable bet bought (in test mode: typed).
+// all it could: every sendable bet bought (in test mode: typed) but those bought today already.
 bool printOutcomes(const SendingResult& result, const BetList& list, bool testMode) {
     bool allDone = true;
     std::vector<BetRow> refused;
@@ -85,6 +91,8 @@ bool printOutcomes(const SendingResult& result, const BetList& list, bool testMo
         BetOutcome outcome = BetOutcome::Kept;
         if (mark == kUnconfirmedMark) {
             outcome = BetOutcome::Unconfirmed;
+        } else if (mark == kAlreadyBoughtMark) {
+            outcome = BetOutcome::AlreadyBought;
         } else if (mark == refusedMark) {
             const bool terminalRefused =
                 std::any_of(refused.begin(), refused.end(), [&](const BetRow& r) {
@@ -93,7 +101,7 @@ bool printOutcomes(const SendingResult& result, const BetList& list, bool testMo
                 });
             outcome = terminalRefused ? BetOutcome::Refused : BetOutcome::NotSendable;
         }
-        if (outcome != BetOutcome::NotSendable)
+        if (outcome != BetOutcome::NotSendable && outcome != BetOutcome::AlreadyBought)
             allDone = allDone && testMode && outcome == BetOutcome::Kept;
         printOutcome(outcomeName(outcome), row);
     }
@@ -102,8 +110,10 @@ bool printOutcomes(const SendingResult& result, const BetList& list, bool testMo
 
 int send(const QStringList& args) {
     const SendingArguments parsed = parseSendingArguments(
-        args,
-        {{QStringLiteral("batch"), QStringLiteral("vote"), QStringLiteral("forced")}, true, true});
+        args, {{QStringLiteral("batch"), QStringLiteral("vote"), QStringLiteral("forced")},
+               true,
+               true,
+               true});
     if (!parsed.ok)
         return badUsage(kSendUsage);
     Settings settings;
@@ -136,8 +146,11 @@ int send(const QStringList& args) {
     ScriptHost host;
     ResendUnconfirmed resend =
         parsed.resendUnconfirmed ? ResendUnconfirmed::Yes : ResendUnconfirmed::No;
-    const SendingContext context{settings, driver,      meetings, list,           testMode,
-                                 host,     unconfirmed, resend,   settings.PatDir};
+    const PurchaseRecord purchases(LedgerPathBeside(parsed.ini), QDate::currentDate());
+    const BuyAgain buyAgain = parsed.buyAgain ? BuyAgain::Yes : BuyAgain::No;
+    GuardChoices guard{buyAgain, buyAgain};
+    const SendingContext context{settings,    driver, meetings,  list,  testMode,       host,
+                                 unconfirmed, resend, purchases, guard, settings.PatDir};
 
     const SendingResult result =
         parsed.mode == u"batch"
@@ -154,14 +167,16 @@ int send(const QStringList& args) {
 
 const CommandRegistration sendCommand({
     QStringLiteral("send"),
-    QStringLiteral(
-        "FILE --ini INI [--mode vote|forced|batch] [--test-mode] [--resend-unconfirmed]"),
+    QStringLiteral("FILE --ini INI [--mode vote|forced|batch] [--test-mode] "
+                   "[--resend-unconfirmed] [--buy-again]"),
     QStringLiteral(
         "Sends the bets of a bet file through the terminal on the X11 display, as 投票, 強制投票 "
         "or 一括送出 (the default), and prints one line per bet: bought, refused, unconfirmed, "
-        "typed, kept or not sendable with its ten cells, then total (bought, rows left). Bets "
-        "that may already be bought are left unsent unless --resend-unconfirmed. Exit 0 only "
-        "when every sendable bet was bought (in test mode: typed)."),
+        "typed, kept, not sendable or already bought with its ten cells, then total (bought, "
+        "rows left). Bets that may already be bought are left unsent unless "
+        "--resend-unconfirmed; bets the ledger beside INI holds as bought today are left unsent, "
+        "and nothing is sent while the ledger cannot tell, unless --buy-again. Exit 0 only when "
+        "every sendable bet was bought (in test mode: typed) but those bought today already."),
     send,
 });
 

@@ -17,6 +17,8 @@ SendingArguments parseSendingArguments(const QStringList& args, const SendingOpt
             parsed.testMode = true;
         } else if (options.resendUnconfirmed && arg == u"--resend-unconfirmed") {
             parsed.resendUnconfirmed = true;
+        } else if (options.buyAgain && arg == u"--buy-again") {
+            parsed.buyAgain = true;
         } else if (arg.startsWith(u"--")) {
             parsed.ok = false;
         } else {

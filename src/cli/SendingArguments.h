@@ -13,6 +13,7 @@ struct SendingArguments {
     QString mode; // one of the command's modes; the first when none is given
     bool testMode = false;
     bool resendUnconfirmed = false;
+    bool buyAgain = false;
     bool ok = true;
 };
 
@@ -20,6 +21,7 @@ struct SendingOptions {
     QStringList modes; // the words --mode takes; none: no --mode
     bool testMode = false;
     bool resendUnconfirmed = false;
+    bool buyAgain = false;
 };
 
 SendingArguments parseSendingArguments(const QStringList& args, const SendingOptions& options);

@@ -4,15 +4,19 @@
 #include "CliCommand.h"
 #include "SendingArguments.h"
 
+#include "accounts/Ledger.h"
 #include "app/Settings.h"
 #include "bets/BetList.h"
 #include "pat/MeetingInfo.h"
 #include "pat/PatDriver.h"
 #include "pat/ScriptedPatTerminal.h"
 #include "sending/BetCheck.h"
+#include "sending/DuplicateGuard.h"
 #include "sending/KaimeBet.h"
 #include "sending/ListCheck.h"
+#include "sending/PurchaseCheck.h"
 #include "sending/SendingHost.h"
+#include "sending/TodaysPurchases.h"
 #include "sending/UnconfirmedBets.h"
 
 namespace morv::cli {
@@ -33,12 +37,16 @@ int check(const QStringList& args) {
     QString problem;
     if (!unconfirmed.load(QDate::currentDate(), &problem))
         return fail(problem);
-    const ListCheckResult checked =
-        CheckBetList(list, ReadMeetingInfo(settings.PatDir), unconfirmed, settings.PatDir);
+    const MeetingTable meetings = ReadMeetingInfo(settings.PatDir);
+    const ListCheckResult checked = CheckBetList(list, meetings, unconfirmed, settings.PatDir);
     if (!checked.problem.isEmpty())
         note(checked.problem);
-    if (const QString amounts = AmountRefusalNote(list); !amounts.isEmpty())
-        note(amounts);
+    const TodaysPurchases today = PurchaseRecord(LedgerPathBeside(parsed.ini), QDate::currentDate())
+                                      .read(settings.PatDir, settings.OddsDir, meetings);
+    const QString purchases = CheckPurchases(list, meetings, today);
+    for (const QString& text : {AmountRefusalNote(list), purchases})
+        if (!text.isEmpty())
+            note(text);
     printBetRows(list);
     return Success;
 }
@@ -97,12 +105,15 @@ int keys(const QStringList& args) {
         transcript.print(QStringLiteral("show"), text);
     });
     // Nothing is bought: no bet is kept as unconfirmed, and the answered submission stands for
-    // the terminal's vote log.
+    // the terminal's vote log. The guard sees the ledger beside INI, as the window does, and its
+    // questions are answered No.
     UnconfirmedBets unconfirmed;
     ResendUnconfirmed resend = ResendUnconfirmed::No;
+    const PurchaseRecord purchases(LedgerPathBeside(parsed.ini), QDate::currentDate());
+    GuardChoices guard;
     const SendingResult result =
         Bet_OutPut_Morv({settings, driver, meetings, list, testMode, transcript, unconfirmed,
-                         resend, settings.PatDir, true},
+                         resend, purchases, guard, settings.PatDir, true},
                         parsed.mode == u"0" ? SendMode::Vote : SendMode::ForcedVote);
     transcript.flush();
     printBetRows(list);
@@ -113,8 +124,10 @@ const CommandRegistration checkCommand({
     QStringLiteral("check"),
     QStringLiteral("FILE --ini INI"),
     QStringLiteral("Reads a bet file, checks its bets against the meeting table of INI's PatDir "
-                   "and prints the rows with their marks (○, × or ？ for a bet that may already "
-                   "be bought), as bets does; why amounts were refused goes to stderr."),
+                   "and prints the rows with their marks (○, ×, ？ for a bet that may already "
+                   "be bought, 済 for a bet the ledger beside INI holds as bought today), as bets "
+                   "does; why amounts were refused and which bets were bought today go to "
+                   "stderr."),
     check,
 });
 
@@ -123,7 +136,9 @@ const CommandRegistration keysCommand({
     QStringLiteral("FILE --ini INI [--mode 0|1] [--test-mode]"),
     QStringLiteral("Sends the bets of a bet file once (mode 0 投票, 1 強制投票, the default) to a "
                    "scripted terminal and prints every action on it (send, front, wait, start, "
-                   "ask, show; the number and PIN as asterisks), then the rows left in the list."),
+                   "ask, show; the number and PIN as asterisks), then the rows left in the list. "
+                   "The ledger beside INI is read: bets bought today are asked about (answered "
+                   "No), as the window does."),
     keys,
 });
 

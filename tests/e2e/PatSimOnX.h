@@ -4,6 +4,8 @@
 #include "Journal.h"
 #include "Launcher.h"
 #include "pat/PatDriver.h"
+#include "sending/DuplicateGuard.h"
+#include "sending/TodaysPurchases.h"
 #include "X11WindowServices.h"
 #include "XvfbDisplay.h"
 
@@ -94,6 +96,9 @@ class PatSimOnX : public ::testing::Test {
     QStringList shown; // every message the driver and the code under test showed
     std::unique_ptr<X11WindowServices> services;
     std::optional<PatDriver> driver;
+    // The ledger beside the settings, read for the terminal's own day (the real one).
+    PurchaseRecord purchaseRecord{dir.filePath(QStringLiteral("Morv.db")), QDate::currentDate()};
+    GuardChoices guard;
 
   private:
     QByteArray m_scenario;

@@ -17,8 +17,9 @@ class SendCommandTest : public test::PatSimOnX {
   protected:
     SendCommandTest() : PatSimOnX(kScenario) {}
 
-    // Runs the built morv-cli with the settings of the fixture; gives its stdout lines.
-    QStringList send(const QStringList& bets, int expectedExit) {
+    // Runs the built morv-cli with the settings of the fixture and `options`; gives its stdout
+    // lines.
+    QStringList send(const QStringList& bets, int expectedExit, const QStringList& options = {}) {
         const QString ini = dir.filePath(QStringLiteral("Morv.ini"));
         EXPECT_TRUE(SaveSettings(settings, ini).ok);
         const QString betFile = dir.filePath(QStringLiteral("bets.bet"));
@@ -29,12 +30,27 @@ class SendCommandTest : public test::PatSimOnX {
 
         QProcess cli;
         cli.start(QStringLiteral(MORV_CLI_PATH),
-                  {QStringLiteral("send"), betFile, QStringLiteral("--ini"), ini});
+                  QStringList{QStringLiteral("send"), betFile, QStringLiteral("--ini"), ini} +
+                      options);
         EXPECT_TRUE(cli.waitForFinished(120000));
-        EXPECT_EQ(cli.exitCode(), expectedExit) << cli.readAllStandardError().toStdString();
+        stderrText = QString::fromUtf8(cli.readAllStandardError());
+        EXPECT_EQ(cli.exitCode(), expectedExit) << stderrText.toStdString();
         return QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
+
+    QString stderrText; // of the last run
 };
+
+// Each line's outcome and race.
+QStringList outcomesOf(const QStringList& lines) {
+    QStringList outcomes;
+    for (const QString& line : lines)
+        outcomes.append(line.section(u'\t', 0, 0) + u' ' + line.section(u'\t', 2, 2));
+    return outcomes;
+}
+
+const QStringList kTwoBets{QStringLiteral("中山 3R 単勝 4 100"),
+                           QStringLiteral("中山 11R 馬連 5-12 300")};
 
 } // namespace
 
@@ -53,4 +69,22 @@ TEST_F(SendCommandTest, ReportsEveryBetAndFailsWhenOneWasNotBought) {
         << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines.last(), u"total\t2\t1");
     EXPECT_EQ(journal(QStringLiteral("accepted")).size(), 1);
+}
+
+TEST_F(SendCommandTest, TheSameBetFileSentAgainAfterARestartBuysNothingTwice) {
+    send(kTwoBets, 0);
+    ASSERT_EQ(journal(QStringLiteral("accepted")).size(), 1);
+
+    // A new run knows only the ledger and the terminal's vote logs.
+    const QStringList again = send(kTwoBets, 0);
+    EXPECT_EQ(outcomesOf(again),
+              (QStringList{u"already bought 3"_qs, u"already bought 11"_qs, u"total 2"_qs}))
+        << again.join(u'\n').toStdString();
+    EXPECT_EQ(again.last(), u"total\t0\t2");
+    EXPECT_EQ(journal(QStringLiteral("accepted")).size(), 1);
+    EXPECT_EQ(journal(QStringLiteral("bet")).size(), 2);
+
+    const QStringList bought = send(kTwoBets, 0, {QStringLiteral("--buy-again")});
+    EXPECT_EQ(bought.last(), u"total\t2\t0");
+    EXPECT_EQ(journal(QStringLiteral("accepted")).size(), 2);
 }

@@ -169,8 +169,9 @@ TEST_F(SendingEndToEndTest, ABatchOfMixedBetsReachesTheTerminalAsListed) {
 
     UnconfirmedBets unconfirmed;
     ResendUnconfirmed resend = ResendUnconfirmed::Ask;
-    const SendingResult last = SendBatch(
-        {settings, *driver, meetings, list, testMode, host, unconfirmed, resend, settings.PatDir});
+    const SendingResult last =
+        SendBatch({settings, *driver, meetings, list, testMode, host, unconfirmed, resend,
+                   purchaseRecord, guard, settings.PatDir});
 
     EXPECT_EQ(last.outcome, SendingOutcome::Submitted);
     EXPECT_FALSE(last.failed) << qPrintable(last.message);

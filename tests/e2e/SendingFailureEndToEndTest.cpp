@@ -134,7 +134,7 @@ class SendingFailureTest : public test::PatSimOnX {
     SendingResult sendBatch(UnconfirmedBets& unconfirmed) {
         ResendUnconfirmed resend = ResendUnconfirmed::Ask;
         return SendBatch({settings, *driver, meetings, list, testMode, host, unconfirmed, resend,
-                          settings.PatDir});
+                          purchaseRecord, guard, settings.PatDir});
     }
 
     // Waits until the terminal has journaled `count` accepted submissions.

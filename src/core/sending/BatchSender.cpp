@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "bets/BetList.h"
+#include "DuplicateGuard.h"
 #include "KaimeBet.h"
 #include "pat/PatDriver.h"
 #include "SendingHost.h"
@@ -21,17 +22,26 @@ bool submitted(const SendingResult& result) {
            result.count(BetOutcome::Refused) == 0 && result.count(BetOutcome::Unconfirmed) == 0;
 }
 
+// Rows the guard keeps back are all that is left: no sending would take any of them.
+bool onlyAlreadyBought(const BetList& list) {
+    const std::vector<BetRow>& rows = list.rows();
+    return std::all_of(rows.begin(), rows.end(),
+                       [](const BetRow& row) { return row[ColCheck] == kAlreadyBoughtMark; });
+}
+
 } // namespace
 
 SendingResult SendBatch(const SendingContext& context) {
     const int pause = std::max<int>(context.settings.WaitD, 1) * 200;
     SendingResult last;
     std::vector<BetReport> reports;
+    bool sent = false;
     while (true) {
         context.driver.ProcessEvents();
-        if (context.list.isEmpty())
+        if (context.list.isEmpty() || (sent && onlyAlreadyBought(context.list)))
             break;
         last = Bet_OutPut_Morv(context, SendMode::ForcedVote);
+        sent = true;
         reports.insert(reports.end(), last.reports.begin(), last.reports.end());
         if (context.testMode.on || context.host.stopRequested() || !submitted(last))
             break;

@@ -9,7 +9,8 @@ namespace morv {
 struct SendingContext;
 
 // The loop of a batch, run once the sending check has passed, the stop request was cleared and
-// the stop panel shows. It ends when the list is empty, after the first sending in test mode,
+// the stop panel shows. It ends when the list is empty or holds only bets bought today ("済"),
+// after the first sending in test mode,
 // on a stop request, when a sending submitted nothing or failed (its message was shown), or
 // when a submission got no vote result ("投票エラーが発生しました"), or left bets not bought or
 // unconfirmed. Gives the last sending's result with the reports of every sending of the batch;

@@ -4,6 +4,7 @@
 #include "BetCheck.h"
 #include "bets/BetList.h"
 #include "BetTyping.h"
+#include "DuplicateGuard.h"
 #include "ListCheck.h"
 #include "pat/PatDriver.h"
 #include "PurchaseSettlement.h"
@@ -11,10 +12,12 @@
 #include "SendingCheck.h"
 #include "SendingHost.h"
 #include "SendingMessages.h"
+#include "TodaysPurchases.h"
 #include "UnconfirmedBets.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace morv {
 namespace {
@@ -51,7 +54,38 @@ void decideOnUnconfirmed(const SendingContext& context, SendingResult& result) {
             context.list.setCell(i, ColCheck, kSendableMark);
 }
 
-SendingBets checkAndCollect(const SendingContext& context, SendingResult& result) {
+// A decision of the guard: asked with No as the default the first time it is needed.
+bool decide(const SendingContext& context, BuyAgain& choice, const QString& question) {
+    if (choice == BuyAgain::Ask)
+        choice = context.host.askDefaultNo(question) ? BuyAgain::Yes : BuyAgain::No;
+    return choice == BuyAgain::Yes;
+}
+
+// Bets the ledger holds as bought today are marked "済" and stay unsent unless the user buys
+// them again. A ledger that cannot tell stops the sending unless the user goes on unguarded.
+// False when the sending must not go on.
+bool guardDuplicates(const SendingContext& context, const TodaysPurchases& today,
+                     SendingResult& result) {
+    GuardChoices& choices = context.guard;
+    if (!today.known) {
+        const bool asked = choices.sendUnguarded == BuyAgain::Ask;
+        if (decide(context, choices.sendUnguarded, sendUnguardedQuestion(today.problem)))
+            return true;
+        if (!asked)
+            tell(context, result, unguardedRefusalMessage(today.problem));
+        else
+            result.message = unguardedRefusalMessage(today.problem);
+        return false;
+    }
+    const std::vector<qsizetype> rows =
+        MarkAlreadyBought(context.list, context.meetings, today.bets);
+    if (!rows.empty() && decide(context, choices.buyAgain, buyAgainQuestion(context.list, rows)))
+        ReleaseAlreadyBought(context.list);
+    return true;
+}
+
+// The checked list's bets for this sending; none when the guard stopped it (told).
+std::optional<SendingBets> checkAndCollect(const SendingContext& context, SendingResult& result) {
     ListCheckResult checked =
         CheckBetList(context.list, context.meetings, context.unconfirmed, context.voteLogFolder);
     if (!checked.problem.isEmpty())
@@ -59,6 +93,10 @@ SendingBets checkAndCollect(const SendingContext& context, SendingResult& result
     for (BetReport& report : checked.settled)
         result.reports.push_back(std::move(report));
     decideOnUnconfirmed(context, result);
+    const TodaysPurchases today =
+        context.purchases.read(context.voteLogFolder, context.settings.OddsDir, context.meetings);
+    if (!guardDuplicates(context, today, result))
+        return std::nullopt;
     return CollectSendingBets(context.list, context.meetings);
 }
 
@@ -208,6 +246,12 @@ SendingResult Bet_OutPut_Morv(const SendingContext& context, SendMode mode) {
         result.message = step.message;
         return result;
     };
+    // The guard or a cap stopped the sending; its message has been told.
+    const auto refusedBeforeTyping = [&] {
+        result.outcome = SendingOutcome::NothingTyped;
+        result.failed = true;
+        return result;
+    };
     const auto nothingToSend = [&] {
         tell(context, result, kNothingToSendMessage);
         result.outcome = SendingOutcome::NothingToSend;
@@ -220,9 +264,12 @@ SendingResult Bet_OutPut_Morv(const SendingContext& context, SendMode mode) {
             return failedBeforeTyping(closed);
         driver.PatWait(restartWait + 200);
     }
-    SendingBets sending = checkAndCollect(context, result);
-    if (sending.bets.empty())
+    std::optional<SendingBets> collected = checkAndCollect(context, result);
+    if (!collected)
+        return refusedBeforeTyping();
+    if (collected->bets.empty())
         return nothingToSend();
+    SendingBets sending = std::move(*collected);
 
     if (settings.PatSaiKido == 0 || !driver.IsPatRunning() || !driver.votingWindowFresh()) {
         PatStartResult started = driver.StartPat(PatStartMode::Normal);
@@ -233,9 +280,12 @@ SendingResult Bet_OutPut_Morv(const SendingContext& context, SendMode mode) {
             // The voting window counts races from the first one not closed as the log-in has
             // just read them: the bets are checked again against that table.
             context.meetings = std::move(*started.meetings);
-            sending = checkAndCollect(context, result);
-            if (sending.bets.empty())
+            collected = checkAndCollect(context, result);
+            if (!collected)
+                return refusedBeforeTyping();
+            if (collected->bets.empty())
                 return nothingToSend();
+            sending = std::move(*collected);
         }
     }
 

@@ -8,8 +8,10 @@ namespace morv {
 
 class BetList;
 class PatDriver;
+class PurchaseRecord;
 class UnconfirmedBets;
 struct MeetingTable;
+struct GuardChoices;
 struct PatTestMode;
 struct Settings;
 
@@ -49,6 +51,9 @@ struct SendingContext {
     SendingHost& host;
     UnconfirmedBets& unconfirmed;
     ResendUnconfirmed& resend;
+    // What was bought today, for the duplicate guard and the day's cap, and what the user chose.
+    const PurchaseRecord& purchases;
+    GuardChoices& guard;
     // Where the terminal writes its vote logs: its folder.
     QString voteLogFolder;
     // For a scripted terminal that writes no vote log: a submission answered with its vote

@@ -26,4 +26,18 @@ QString unconfirmedStoreProblemMessage(const QString& detail) {
     return QStringLiteral("結果を確かめられなかった買目の記録を扱えません（%1）").arg(detail);
 }
 
+QString sendUnguardedQuestion(const QString& detail) {
+    return QStringLiteral(
+               "購入台帳 (Morv.db) を使えないため、本日すでに購入した買目と本日の購入額を"
+               "確かめられません（%1）。\n確かめずに送出しますか？")
+        .arg(detail);
+}
+
+QString unguardedRefusalMessage(const QString& detail) {
+    return QStringLiteral(
+               "購入台帳 (Morv.db) を使えないため、本日すでに購入した買目と本日の購入額を"
+               "確かめられません（%1）。送出しませんでした")
+        .arg(detail);
+}
+
 } // namespace morv

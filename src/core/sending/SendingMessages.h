@@ -20,6 +20,10 @@ QString resendUnconfirmedQuestion(int count);
 QString notBoughtBetsMessage(int count);
 // The settings file's companion that keeps the unconfirmed bets could not be read or written.
 QString unconfirmedStoreProblemMessage(const QString& detail);
+// The ledger cannot tell what was bought today (`detail` says why): asked with No as the default.
+QString sendUnguardedQuestion(const QString& detail);
+// The same when nobody is asked: nothing is sent.
+QString unguardedRefusalMessage(const QString& detail);
 
 // The check mark of a bet that may have been bought already: it is not sent until a vote log
 // settles it or the user chooses to send it again. The check keeps it.

@@ -25,12 +25,13 @@ enum class SendingOutcome {
 
 // What became of one bet a sending took from the list.
 enum class BetOutcome {
-    Bought,       // the terminal's vote log holds it, accepted
-    Refused,      // the vote log holds it not accepted, or lacks it: not bought, marked "×"
-    Unconfirmed,  // submitted, but no vote log tells: marked "？" and not sent again unasked
-    Kept,         // not submitted: it stays in the list to be sent
-    TypedForUser, // "投票": typed into the voting window for the user to submit
-    NotSendable,  // refused by the check ("×") and dropped from the list by the sending
+    Bought,        // the terminal's vote log holds it, accepted
+    Refused,       // the vote log holds it not accepted, or lacks it: not bought, marked "×"
+    Unconfirmed,   // submitted, but no vote log tells: marked "？" and not sent again unasked
+    Kept,          // not submitted: it stays in the list to be sent
+    TypedForUser,  // "投票": typed into the voting window for the user to submit
+    NotSendable,   // refused by the check ("×") and dropped from the list by the sending
+    AlreadyBought, // bought today as the ledger says, not bought again: marked "済", kept
 };
 
 struct BetReport {

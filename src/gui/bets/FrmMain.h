@@ -9,9 +9,11 @@
 #include "bets/OldFileDeletion.h"
 #include "bets/WebLinks.h"
 #include "pat/PatDriver.h"
+#include "sending/DuplicateGuard.h"
 #include "sending/Reservation.h"
 #include "sending/SendingHost.h"
 #include "sending/SendingResult.h"
+#include "sending/TodaysPurchases.h"
 #include "sending/UnconfirmedBets.h"
 
 #include <QMainWindow>
@@ -58,9 +60,10 @@ class FrmMain : public QMainWindow, public SendingHost, public ReservationHost {
     void readBetFile(const QString& path);
 
     // Sending "投票" (Vote) and "強制投票" (ForcedVote) once, and the batch, after the sending
-    // check. The window ends the program afterwards when SoftEnd is 1.
+    // check. The window ends the program afterwards when SoftEnd is 1. The duplicate guard asks
+    // unless `guard` holds the answers.
     void SendOne(SendMode mode);
-    void SendAll();
+    void SendAll(GuardChoices guard = {});
 
     // The bet-folder watch (Timer1): it runs only when ReadFile is 1.
     void startBetFileWatch();
@@ -106,7 +109,9 @@ class FrmMain : public QMainWindow, public SendingHost, public ReservationHost {
     void closePat() override;
     void patWait(int ms) override;
     void startPat(PatStartMode mode) override;
-    void sendAll() override { SendAll(); }
+    // Nobody may be there to answer at the reserved time: bets bought today stay unsent, and
+    // so does everything while the ledger cannot tell what was bought.
+    void sendAll() override { SendAll({BuyAgain::No, BuyAgain::No}); }
     bool testMode() const override;
     void exitProgram() override { close(); }
 
@@ -148,7 +153,12 @@ class FrmMain : public QMainWindow, public SendingHost, public ReservationHost {
     PatDriver* sendingDriver();
     // The bets earlier sendings could not settle, read from their file on first use.
     UnconfirmedBets& unconfirmedBets();
-    SendingContext sendingContext(PatDriver& driver, ResendUnconfirmed& resend);
+    // What was bought today: the ledger beside the settings file.
+    PurchaseRecord purchaseRecord() const;
+    SendingContext sendingContext(PatDriver& driver, ResendUnconfirmed& resend,
+                                  const PurchaseRecord& purchases, GuardChoices& guard);
+    // The status bar's notes on the rows the check or a sending refused or kept back.
+    void showListNotes();
     void reserve(ReservationKind kind);
     void cancelReservation();
     void showSettingsDialog(MainCommand command);

@@ -2,6 +2,7 @@
 // of the window.
 #include "FrmMain.h"
 
+#include "accounts/Ledger.h"
 #include "app/AppContext.h"
 #include "app/Desktop.h"
 #include "app/LedgerUpdate.h"
@@ -11,6 +12,7 @@
 #include "sending/BetCheck.h"
 #include "sending/KaimeBet.h"
 #include "sending/ListCheck.h"
+#include "sending/PurchaseCheck.h"
 #include "sending/SendingCheck.h"
 #include "sending/SendingMessages.h"
 
@@ -32,6 +34,7 @@ class FrmMain::SendingScope {
         // The sending rebuilt the list: the row loaded for "修正" may now be another bet.
         m_window.m_model.editor().editRow.reset();
         m_window.BetListChanged();
+        m_window.showListNotes();
     }
     SendingScope(const SendingScope&) = delete;
     SendingScope& operator=(const SendingScope&) = delete;
@@ -62,7 +65,12 @@ UnconfirmedBets& FrmMain::unconfirmedBets() {
     return *m_unconfirmed;
 }
 
-SendingContext FrmMain::sendingContext(PatDriver& driver, ResendUnconfirmed& resend) {
+PurchaseRecord FrmMain::purchaseRecord() const {
+    return {LedgerPathBeside(m_context.iniPath()), QDate::currentDate()};
+}
+
+SendingContext FrmMain::sendingContext(PatDriver& driver, ResendUnconfirmed& resend,
+                                       const PurchaseRecord& purchases, GuardChoices& guard) {
     return {m_context.settings,
             driver,
             m_context.meetingTable,
@@ -71,8 +79,15 @@ SendingContext FrmMain::sendingContext(PatDriver& driver, ResendUnconfirmed& res
             *this,
             unconfirmedBets(),
             resend,
+            purchases,
+            guard,
             m_context.currentFolders.PatDir,
             m_desktop.terminalWithoutVoteLogs};
+}
+
+void FrmMain::showListNotes() {
+    m_status->showNote(
+        JoinNotes({AmountRefusalNote(m_model.list()), AlreadyBoughtNote(m_model.list())}));
 }
 
 void FrmMain::SendOne(SendMode mode) {
@@ -84,15 +99,17 @@ void FrmMain::SendOne(SendMode mode) {
     {
         const SendingScope scope(*this);
         ResendUnconfirmed resend = ResendUnconfirmed::Ask;
+        const PurchaseRecord purchases = purchaseRecord();
+        GuardChoices guard;
         // What went wrong has been told; the list shows what the sending left in it.
-        Bet_OutPut_Morv(sendingContext(*driver, resend), mode);
+        Bet_OutPut_Morv(sendingContext(*driver, resend, purchases, guard), mode);
     }
     UpdateLedger(m_context, m_desktop.prompt);
     if (m_context.settings.SoftEnd == 1 || m_exitAfterSending)
         close();
 }
 
-void FrmMain::SendAll() {
+void FrmMain::SendAll(GuardChoices guard) {
     if (m_sending)
         return;
     PatDriver* driver = sendingDriver();
@@ -103,7 +120,8 @@ void FrmMain::SendAll() {
     {
         const SendingScope scope(*this);
         ResendUnconfirmed resend = ResendUnconfirmed::Ask;
-        SendBatch(sendingContext(*driver, resend));
+        const PurchaseRecord purchases = purchaseRecord();
+        SendBatch(sendingContext(*driver, resend, purchases, guard));
         m_model.setBatchRunning(false);
     }
     UpdateLedger(m_context, m_desktop.prompt);
@@ -114,10 +132,13 @@ void FrmMain::SendAll() {
 void FrmMain::checkBets() {
     const ListCheckResult checked = CheckBetList(
         m_model.list(), m_context.meetingTable, unconfirmedBets(), m_context.currentFolders.PatDir);
+    const TodaysPurchases today = purchaseRecord().read(
+        m_context.currentFolders.PatDir, m_context.settings.OddsDir, m_context.meetingTable);
+    const QString purchases = CheckPurchases(m_model.list(), m_context.meetingTable, today);
     // Bets a vote log settled may have left the list.
     m_model.editor().editRow.reset();
     BetListChanged();
-    m_status->showNote(AmountRefusalNote(m_model.list()));
+    m_status->showNote(JoinNotes({AmountRefusalNote(m_model.list()), purchases}));
     if (!checked.problem.isEmpty())
         inform(checked.problem, PromptIcon::Warning);
 }

@@ -1,5 +1,6 @@
 #include "LedgerFolder.h"
 
+#include "accounts/LedgerPurchases.h"
 #include "accounts/LedgerReport.h"
 
 #include <map>
@@ -166,3 +167,29 @@ TEST_F(LedgerFolderTest, AnAdvanceSaleBetFindsTheResultsOfItsMeetingDay) {
 }
 
 } // namespace
+
+TEST_F(LedgerFolderTest, TheBetsBoughtOnADayAreTheAcceptedBetsOfItsSubmissions) {
+    const QDateTime morning(kLedgerMeetingDay, QTime(10, 30));
+    writeLog(0,
+             submission(morning, 1,
+                        {voteOn(11, 1, 7, 0, 10), voteOn(11, 3, 3, 3, 2), voteOn(11, 4, 5, 12, 3),
+                         voteOn(12, 5, 1, 2, 4, 31)}),
+             morning);
+    writeLog(1, submission(morning.addDays(-1), 2, {voteOn(10, 2, 4, 0, 1)}), morning);
+    Ledger ledger(ledgerPath());
+    ASSERT_TRUE(ledger.open());
+    import(ledger);
+
+    std::vector<BoughtBet> bets;
+    QString error;
+    ASSERT_TRUE(LedgerBetsBoughtOn(ledger, kLedgerMeetingDay, bets, error)) << error.toStdString();
+    ASSERT_EQ(bets.size(), 3u);
+    const auto fields = [](const BoughtBet& b) {
+        return std::vector<qint64>{b.venue, b.race, b.type, b.first, b.second, b.amountYen};
+    };
+    EXPECT_EQ(fields(bets[0]), (std::vector<qint64>{5, 11, 1, 7, 0, 1000}));
+    EXPECT_EQ(fields(bets[1]), (std::vector<qint64>{5, 11, 3, 3, 3, 200}));
+    EXPECT_EQ(fields(bets[2]), (std::vector<qint64>{5, 11, 4, 5, 12, 300}));
+    ASSERT_TRUE(LedgerBetsBoughtOn(ledger, kLedgerMeetingDay.addDays(1), bets, error));
+    EXPECT_TRUE(bets.empty());
+}

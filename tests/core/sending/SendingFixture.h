@@ -9,7 +9,9 @@
 #include "pat/PatTerminal.h"
 #include "pat/ScriptedPatTerminal.h"
 #include "PatFileWriter.h"
+#include "sending/DuplicateGuard.h"
 #include "sending/SendingHost.h"
+#include "sending/TodaysPurchases.h"
 #include "sending/UnconfirmedBets.h"
 
 #include <gtest/gtest.h>
@@ -106,8 +108,8 @@ class SendingFixture : public ::testing::Test {
     }
 
     SendingContext context() {
-        return {settings,    driver(), meetings,        list,          testMode, host,
-                unconfirmed, resend,   settings.PatDir, assumeAccepted};
+        return {settings,    driver(), meetings,  list,  testMode,        host,
+                unconfirmed, resend,   purchases, guard, settings.PatDir, assumeAccepted};
     }
 
     RecordingWindowServices& desktop() { return terminal.desktop(); }
@@ -137,6 +139,9 @@ class SendingFixture : public ::testing::Test {
     BetList list;
     UnconfirmedBets unconfirmed;
     ResendUnconfirmed resend = ResendUnconfirmed::Ask;
+    // The ledger beside the terminal's folder, on the scripted terminal's day.
+    PurchaseRecord purchases{dir.filePath(QStringLiteral("Morv.db")), QDate(2024, 5, 15)};
+    GuardChoices guard;
     // The scripted terminal writes no vote log: unless a test writes one, an answered submission
     // counts as bought.
     bool assumeAccepted = true;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <initializer_list>
+#include <QString>
+
+// What the check of "確認" and of morv-cli check adds to the list check, as a sending would
+// see it: bets bought today are marked "済", and a note tells them.
+namespace morv {
+
+class BetList;
+struct MeetingTable;
+struct TodaysPurchases;
+
+// Marks the rows bought today and gives the note on them; when the ledger cannot tell, the note
+// says why nothing was compared.
+QString CheckPurchases(BetList& list, const MeetingTable& meetings, const TodaysPurchases& today);
+
+// The notes that are not empty, one after the other.
+QString JoinNotes(std::initializer_list<QString> notes);
+
+} // namespace morv
