@@ -17,6 +17,18 @@ RecordBytes& RecordBytes::put(qsizetype offset, QStringView text) {
     return *this;
 }
 
+RecordBytes& RecordBytes::putField(qsizetype offset, qsizetype width, QStringView text) {
+    qsizetype bytes = 0;
+    qsizetype kept = 0;
+    for (; kept < text.size(); ++kept) {
+        const qsizetype size = cp932::encode(text.mid(kept, 1)).size();
+        if (bytes + size > width)
+            break;
+        bytes += size;
+    }
+    return put(offset, text.first(kept));
+}
+
 RecordBytes& RecordBytes::putNumber(qsizetype offset, qint64 value, int width) {
     return put(offset, QStringLiteral("%1").arg(value, width, 10, QChar(u'0')));
 }

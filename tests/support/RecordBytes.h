@@ -16,6 +16,9 @@ class RecordBytes {
     // Writes `text` in code page 932 from byte `offset` (0-based); bytes past the record's end are
     // dropped.
     RecordBytes& put(qsizetype offset, QStringView text);
+    // Writes `text` into the field of `width` bytes at `offset`, cut before the first character
+    // that would not fit whole.
+    RecordBytes& putField(qsizetype offset, qsizetype width, QStringView text);
     // Writes `value` as `width` digits with leading zeros.
     RecordBytes& putNumber(qsizetype offset, qint64 value, int width);
 

@@ -20,7 +20,7 @@ QString dayFileDate(const MeetingTable& meetings);
 QString dayFilePattern(BetFileFormat format, const QString& yymmdd);
 
 // What the open dialog of a format shows. Filters are in the "label (pattern)" form, the day's
-// files first.
+// files first; a "label|pattern;pattern" filter shows the label and takes every pattern.
 struct BetFileDialogSetup {
     QString title;
     QString folder; // WarsDir for WARS files, BetDir otherwise

@@ -10,13 +10,21 @@ QStringList dialogNameFilters(const QStringList& filters) {
     // what that parenthesis holds: so the shown pattern stays as given and the one used follows.
     QStringList converted;
     for (const QString& filter : filters) {
-        const qsizetype open = filter.lastIndexOf(u'(');
-        const qsizetype close = filter.lastIndexOf(u')');
-        QString pattern = open >= 0 && close > open ? filter.mid(open + 1, close - open - 1)
-                                                    : QStringLiteral("*");
-        if (pattern == u"*.*")
-            pattern = QStringLiteral("*");
-        converted.append(filter + QStringLiteral(" (") + pattern + u')');
+        const qsizetype bar = filter.indexOf(u'|');
+        const QString label = bar >= 0 ? filter.left(bar) : filter;
+        QStringList patterns;
+        if (bar >= 0) {
+            patterns = filter.mid(bar + 1).split(u';', Qt::SkipEmptyParts);
+        } else {
+            const qsizetype open = filter.lastIndexOf(u'(');
+            const qsizetype close = filter.lastIndexOf(u')');
+            patterns.append(open >= 0 && close > open ? filter.mid(open + 1, close - open - 1)
+                                                      : QStringLiteral("*"));
+        }
+        for (QString& pattern : patterns)
+            if (pattern == u"*.*")
+                pattern = QStringLiteral("*");
+        converted.append(label + QStringLiteral(" (") + patterns.join(u' ') + u')');
     }
     return converted;
 }

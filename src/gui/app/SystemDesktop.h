@@ -14,7 +14,8 @@ class DialogFileChooser final : public FileChooser {
 };
 
 // The filters as the dialog takes them: each "label (pattern)" shows as given but filters by the
-// pattern the dialog understands ("*.*" becomes "*").
+// pattern the dialog understands ("*.*" becomes "*"); a "label|pattern;pattern" shows the label
+// and filters by all its patterns.
 QStringList dialogNameFilters(const QStringList& filters);
 
 // The desktop's default handler of web pages, mail addresses and documents.

@@ -11,6 +11,7 @@
 #include "GridView.h"
 #include "PanelStatusBar.h"
 #include "racedata/JvanImportRunner.h"
+#include "racedata/KolImportRunner.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -155,7 +156,10 @@ void FrmOdds::buildMenus() {
     };
     file->addAction(QStringLiteral("Jvan解凍"), this, importJvan)
         ->setEnabled(m_desktop.has_value());
-    file->addAction(QStringLiteral("KOL解凍"))->setEnabled(false);
+    const auto importKol = [this] {
+        runKolImport(this, *m_desktop, m_context.settings, KolImportMode::Odds);
+    };
+    file->addAction(QStringLiteral("KOL解凍"), this, importKol)->setEnabled(m_desktop.has_value());
 
     QMenu* sort = menuBar()->addMenu(QStringLiteral("ソート(&S)"));
     int next = 0;
