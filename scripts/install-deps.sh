@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need; does nothing when all are there.
+# With --checks also what the sanitizer build and the fuzz targets need (clang with libFuzzer).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,9 @@ packages=(
   libxdo-dev xdotool libxtst-dev xvfb x11-utils x11-xkb-utils
   poppler-utils fonts-ipafont-gothic qt6-translations-l10n
 )
+if [ "${1:-}" = "--checks" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
