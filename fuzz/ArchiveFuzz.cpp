@@ -1,8 +1,8 @@
 // An archive as any bytes through the JRA-VAN import (both modes): the extractor's checks, the
 // conversion and the writing of the data folder.
 #include "FuzzInput.h"
-#include "racedata/LhaExtractor.h"
 #include "racedata/jravan/JvanImport.h"
+#include "racedata/LhaExtractor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static morv::fuzz::FuzzFolder folder;
@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [variant, bytes] = morv::fuzz::chooseVariant(morv::fuzz::bytesOf(data, size), 2);
     const QString archive = folder.write(QStringLiteral("d240601.lzh"), bytes);
     morv::LhaExtractor extractor;
-    const auto mode = variant == 0 ? morv::JvanImportMode::RaceCard : morv::JvanImportMode::Schedule;
+    const auto mode =
+        variant == 0 ? morv::JvanImportMode::RaceCard : morv::JvanImportMode::Schedule;
     (void)morv::Jvan_Import(mode, archive, folder.path() + QStringLiteral("jvan/"), extractor);
     return 0;
 }

@@ -1,9 +1,9 @@
 // A bet file as any bytes, in each format the extension chooses (".bet", ".csv", WARS ".txt";
 // code page 932, or UTF-8 behind a byte-order mark), read into the bet list.
-#include "FuzzInput.h"
 #include "app/Settings.h"
 #include "bets/BetList.h"
 #include "bets/KaimeYomi.h"
+#include "FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static morv::fuzz::FuzzFolder folder;

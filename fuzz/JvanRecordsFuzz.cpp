@@ -1,8 +1,8 @@
 // JRA-VAN records as any bytes: the race-card and horse members split into meeting-day files,
 // then every race of every day shown in the news window, which reads the race cards and the horse
 // records with their display texts; and the schedule member kept as a year's schedule.
-#include "FuzzInput.h"
 #include "app/Settings.h"
+#include "FuzzInput.h"
 #include "news/NewsWindow.h"
 #include "racedata/jravan/JvanScheduleImport.h"
 #include "racedata/jravan/JvanSplit.h"

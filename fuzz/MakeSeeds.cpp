@@ -1,16 +1,16 @@
 // morv-fuzz-seeds FOLDER: the seed corpus of every fuzz target, one folder per target, made by
 // the test support's writers. Each seed starts with the byte that chooses the target's variant.
+#include "app/Cp932.h"
+#include "app/Settings.h"
+#include "app/SettingsFile.h"
 #include "BetFileWriter.h"
 #include "JvanRecordWriter.h"
 #include "LhaArchiveWriter.h"
+#include "pat/PatNumberFile.h"
 #include "PatFileWriter.h"
 #include "PatRaceFileWriter.h"
 #include "PatVoteLogWriter.h"
 #include "PlausibleRace.h"
-#include "app/Cp932.h"
-#include "app/Settings.h"
-#include "app/SettingsFile.h"
-#include "pat/PatNumberFile.h"
 
 #include <cstdio>
 #include <QDir>
@@ -59,8 +59,7 @@ void patSeeds(Corpus& corpus) {
     corpus.add(QStringLiteral("meetingfiles"), 0, meetingInfoRecord(meetingDay(u"東京", 2)));
     QTemporaryDir dir;
     morv::writePatNumberFile(dir.path(), u"12345678");
-    corpus.add(QStringLiteral("meetingfiles"), 2,
-               fileBytes(dir.filePath(morv::kPatNumberFile)));
+    corpus.add(QStringLiteral("meetingfiles"), 2, fileBytes(dir.filePath(morv::kPatNumberFile)));
     const PatRace race = plausibleRace(16);
     const QByteArray records[] = {raceCardRecord(race), weightRecord(race), winOddsRecord(race),
                                   pairOddsRecord(race), resultsRecord(race)};

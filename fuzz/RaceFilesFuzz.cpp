@@ -1,12 +1,12 @@
 // A race's files as the terminal leaves them (race card "De-", weights "Ut-", win odds "Zo-",
 // pair odds "Uo-", results "Ks-"), one of them any bytes, through the odds window with its
 // results panel, every matrix and the popularity lists.
-#include "FuzzInput.h"
-#include "PlausibleDayFiles.h"
 #include "accounts/RaceVotePanel.h"
 #include "app/Settings.h"
+#include "FuzzInput.h"
 #include "pat/MeetingInfo.h"
 #include "pat/RaceContext.h"
+#include "PlausibleDayFiles.h"
 #include "views/MatrixWindow.h"
 #include "views/Ninki.h"
 #include "views/NinkiWindow.h"

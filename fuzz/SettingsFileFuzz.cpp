@@ -1,8 +1,8 @@
 // The settings file "Morv.ini" as any bytes: read in code page 932 or, behind a byte-order
 // mark, UTF-8, and written back.
-#include "FuzzInput.h"
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
+#include "FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static morv::fuzz::FuzzFolder folder;

@@ -1,10 +1,10 @@
 // The terminal's vote log ("Lg-" + two digits + ".jra") or its vote index ("Lg-file.jra") as any
 // bytes, through the vote dates, the vote history and the ledger import.
-#include "FuzzInput.h"
 #include "accounts/Ledger.h"
 #include "accounts/LedgerImport.h"
 #include "accounts/VoteDates.h"
 #include "accounts/VoteHistory.h"
+#include "FuzzInput.h"
 #include "pat/MeetingInfo.h"
 #include "pat/VoteLog.h"
 
