@@ -1,7 +1,8 @@
 // Lays out a demo program folder: the files the terminal would have written for today's
 // meetings (meeting information, race cards, weights, odds and the results of the races already
 // run), a bet file of the day, the JRA-VAN archives of the day's race cards and of the year's
-// schedule waiting to be imported, and a Morv.ini whose folders point at them and whose
+// schedule and the KOL archives of the day's race cards and odds waiting to be imported, and a
+// Morv.ini whose folders point at them and whose
 // subscriber number and PIN are those of the simulated terminal's demo scenario.
 //
 //     morv-make-demo FOLDER
@@ -9,6 +10,7 @@
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
 #include "JvanRecordWriter.h"
+#include "KolRecordWriter.h"
 #include "LhaArchiveWriter.h"
 #include "PatFileWriter.h"
 #include "PlausibleDayFiles.h"
@@ -30,12 +32,13 @@ struct DemoMeeting {
     int meetingNumber;
     int dayNumber;
     const char16_t* jvanVenue; // the venue's JRA-VAN code
+    const char16_t* kolVenue;  // the venue's KOL code
 };
 
 const DemoMeeting kMeetings[] = {
-    {u'a', u"中山", 5, 8, u"06"},
-    {u'b', u"阪神", 5, 8, u"09"},
-    {u'c', u"中京", 2, 4, u"07"},
+    {u'a', u"中山", 5, 8, u"06", u"05"},
+    {u'b', u"阪神", 5, 8, u"09", u"01"},
+    {u'c', u"中京", 2, 4, u"07", u"02"},
 };
 
 // The meeting-information files and every race's files; the morning's first two races are over
@@ -185,6 +188,76 @@ void writeJvanSchedule(const QString& lzhDir, const QDate& today) {
                           {test::lhaFile(QStringLiteral("JracSch1.dat"), schedule)});
 }
 
+// The KOL race key of a terminal's race.
+test::KolKey kolKey(const DemoMeeting& m, const test::PatRace& pat) {
+    const auto digits = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+    return {QString::fromUtf16(m.kolVenue),
+            digits(m.meetingNumber),
+            digits(m.dayNumber),
+            digits(pat.race),
+            pat.date,
+            std::nullopt};
+}
+
+// An odds text of the terminal ("2.3", "ﾄﾘｹｼ") as KOL stores it: the odds × 10, "-" for none.
+QString kolOddsField(const QString& odds) {
+    if (odds.trimmed().isEmpty())
+        return {};
+    if (odds.trimmed() == u"ﾄﾘｹｼ")
+        return QStringLiteral("-");
+    return QString::number(qRound(odds.toDouble() * 10));
+}
+
+// The KOL archives of the day: the race cards (h + yymmdd + .lzh: kol_den1.kd2, kol_den2.kd2,
+// kol_uma.kd2) with the terminal's races and runners, and the odds (j + yymmdd + .lzh:
+// kol_ods.kd2) the terminal's odds files hold.
+void writeKolArchives(const QString& lzhDir,
+                      const std::vector<std::vector<test::PatRace>>& patRaces) {
+    QByteArray races, runners, horses, odds;
+    for (std::size_t i = 0; i < std::size(kMeetings); ++i) {
+        for (const test::PatRace& pat : patRaces[i]) {
+            test::KolRace race;
+            race.key = kolKey(kMeetings[i], pat);
+            race.name = pat.name;
+            race.distance = QString::number(pat.distance).rightJustified(4, u'0');
+            race.surface = pat.surface == u"芝" ? QStringLiteral("1") : QStringLiteral("0");
+            race.direction = pat.direction == u"左" ? QStringLiteral("1") : QStringLiteral("0");
+            race.postTime = pat.postTime.left(2) + u':' + pat.postTime.mid(2, 2);
+            test::KolOdds raceOdds;
+            raceOdds.key = race.key;
+            raceOdds.name = pat.name;
+            raceOdds.oddsTime = pat.oddsTime;
+            raceOdds.runners = QString::number(pat.runnerCount()).rightJustified(2, u'0');
+            for (int h = 1; h <= pat.runnerCount(); ++h) {
+                test::KolRunner runner;
+                runner.key = race.key;
+                runner.name = pat.runners[std::size_t(h - 1)].name;
+                runner.jockey = pat.runners[std::size_t(h - 1)].jockey;
+                race.runners.push_back(runner);
+                raceOdds.win[std::size_t(h - 1)] =
+                    kolOddsField(pat.runners[std::size_t(h - 1)].win);
+                for (int b = h + 1; b <= pat.runnerCount(); ++b)
+                    raceOdds.pair(h, b) = kolOddsField(pat.pair(h, b).quinella);
+                runners += test::kolRunnerRecord(runner);
+                test::KolHorse horse;
+                horse.name = runner.name;
+                horses += test::kolHorseRecord(horse);
+            }
+            for (std::size_t k = 0; k < pat.bracketOdds.size(); ++k)
+                raceOdds.bracket[k] = kolOddsField(pat.bracketOdds[k]);
+            races += test::kolRaceRecord(race);
+            odds += test::kolOddsRecord(raceOdds);
+        }
+    }
+    const QString day = patRaces.at(0).at(0).date.toString(u"yyMMdd");
+    test::writeLhaArchive(lzhDir + QStringLiteral("h") + day + QStringLiteral(".lzh"),
+                          {test::lhaFile(QStringLiteral("kol_den1.kd2"), races),
+                           test::lhaFile(QStringLiteral("kol_den2.kd2"), runners),
+                           test::lhaFile(QStringLiteral("kol_uma.kd2"), horses)});
+    test::writeLhaArchive(lzhDir + QStringLiteral("j") + day + QStringLiteral(".lzh"),
+                          {test::lhaFile(QStringLiteral("kol_ods.kd2"), odds)});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -199,7 +272,8 @@ int main(int argc, char** argv) {
     const QString warsDir = root + QStringLiteral("wars/");
     const QString lzhDir = root + QStringLiteral("lzh/");
     const QString jvanDir = root + QStringLiteral("jvan/");
-    for (const QString& dir : {patDir, betDir, warsDir, lzhDir, jvanDir})
+    const QString kolDir = root + QStringLiteral("kol/");
+    for (const QString& dir : {patDir, betDir, warsDir, lzhDir, jvanDir, kolDir})
         QDir().mkpath(dir);
 
     const QDate today = QDate::currentDate();
@@ -211,6 +285,7 @@ int main(int argc, char** argv) {
     try {
         writeJvanRaceCards(lzhDir, today, patRaces);
         writeJvanSchedule(lzhDir, today);
+        writeKolArchives(lzhDir, patRaces);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "morv-make-demo: %s\n", error.what());
         return 1;
@@ -224,6 +299,9 @@ int main(int argc, char** argv) {
     // The archives wait in lzh/ for the odds window's and the calendar's import into jvan/.
     settings.JvanLhaDir = lzhDir;
     settings.JvanDir = jvanDir;
+    // And the KOL archives for the odds window's KOL import into kol/.
+    settings.KolLhaDir = lzhDir;
+    settings.KolDir = kolDir;
     settings.PatNum = QStringLiteral("12345678");
     settings.PassWord = QStringLiteral("1234");
     // The budget the investment calculation spreads.

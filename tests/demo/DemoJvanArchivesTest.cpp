@@ -47,7 +47,10 @@ TEST(DemoJvanArchives, ImportIntoTheDayFilesAndTheYearsCalendar) {
                               today.toString(u"yyMMdd") + QStringLiteral(".lzh");
     const QString schedule = settings.JvanLhaDir + QStringLiteral("y") + today.toString(u"yyyy") +
                              QStringLiteral(".lzh");
-    EXPECT_EQ(QDir(settings.JvanLhaDir).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(settings.JvanLhaDir)
+                  .entryList({QStringLiteral("d*.lzh"), QStringLiteral("y*.lzh")}, QDir::Files)
+                  .size(),
+              2);
 
     const ProgramRun imported = cli({QStringLiteral("import"), QStringLiteral("jvan"), raceCards,
                                      QStringLiteral("--ini"), ini});

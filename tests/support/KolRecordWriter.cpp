@@ -193,6 +193,29 @@ QByteArray kolHorseRecord(const KolHorse& horse) {
     return r.bytes();
 }
 
+QByteArray kolOddsRecord(const KolOdds& odds) {
+    RecordBytes r = line(1504);
+    putKey(r, 0, odds.key);
+    r.putField(20, 2, odds.weekday);
+    r.put(22, u"555555");
+    r.putField(28, 30, odds.name);
+    r.putField(72, 1, odds.grade);
+    r.putField(73, 2, odds.weightRule);
+    r.putField(98, 1, odds.ageClass);
+    r.putField(99, 5, odds.classCode);
+    r.putField(104, 1, odds.saleKind);
+    r.putField(105, 4, odds.oddsTime);
+    r.putField(109, 2, odds.runners);
+    const auto putOdds = [&](qsizetype start, qsizetype width, const auto& fields) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            r.putField(start + width * qsizetype(i), width, fields[i].rightJustified(width, u' '));
+    };
+    putOdds(161, 5, odds.win);
+    putOdds(251, 5, odds.bracket);
+    putOdds(431, 7, odds.quinella);
+    return r.bytes();
+}
+
 QByteArray kolKeyedLine(const KolKey& key, qsizetype length) {
     RecordBytes r = line(length);
     r.put(20, QString(length - 22, u'0'));

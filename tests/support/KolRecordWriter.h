@@ -130,9 +130,34 @@ struct KolHorse {
     std::array<std::optional<KolPastRace>, 5> past;                 // none: a blank entry
 };
 
+// One race's odds: fields hold the odds × 10 in digits, "*" above the scale or "-" none; blank
+// when empty.
+struct KolOdds {
+    KolKey key;
+    QString weekday = QStringLiteral("01");
+    QString name; // up to 30 bytes
+    QString grade = QStringLiteral(" ");
+    QString weightRule = QStringLiteral("03");
+    QString ageClass = QStringLiteral("3");
+    QString classCode = QStringLiteral("00004");
+    QString saleKind = QStringLiteral("1"); // "0" a forecast for a same-day sale
+    QString oddsTime = QStringLiteral("1005");
+    QString runners = QStringLiteral("16");
+    std::array<QString, 18> win;       // horse h at h - 1
+    std::array<QString, 36> bracket;   // by bracket pair index: (1,1), (1,2) .. (8,8)
+    std::array<QString, 153> quinella; // by the 18-horse pair index: (1,2), (1,3) .. (17,18)
+
+    // The quinella field of horses a < b: pair (1,2) is the first, (17,18) the last whatever
+    // the number of runners.
+    QString& pair(int a, int b) {
+        return quinella.at(std::size_t(18 * (a - 1) - a * (a - 1) / 2 + b - a - 1));
+    }
+};
+
 QByteArray kolRaceRecord(const KolRace& race);       // 777 bytes + CR LF
 QByteArray kolRunnerRecord(const KolRunner& runner); // 741 bytes + CR LF
 QByteArray kolHorseRecord(const KolHorse& horse);    // 5164 bytes + CR LF
+QByteArray kolOddsRecord(const KolOdds& odds);       // 1502 bytes + CR LF
 // A line of `length` bytes with CR LF opened by `key`, the rest digits: an odds record (1504) or
 // a line of a file nothing reads.
 QByteArray kolKeyedLine(const KolKey& key, qsizetype length);
