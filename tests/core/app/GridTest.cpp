@@ -29,12 +29,15 @@ QStringList column(const Grid& grid, int c) {
 TEST(Grid, SortPutsNumbersByValueThenTextsThenBlanksKeepingEqualRowsInOrder) {
     Grid grid = gridOf({u"12.5"_s, u"ﾄﾘｹｼ"_s, u""_s, u" 9.1"_s, u"100"_s, u"9.1"_s, u"ABC"_s});
     grid.style(4, 1).back = Rgb{1, 2, 3};
+    grid.setRowTwips(4, 820);
     grid.sortAscending(0);
     EXPECT_EQ(column(grid, 0),
               (QStringList{u" 9.1"_s, u"9.1"_s, u"12.5"_s, u"100"_s, u"ABC"_s, u"ﾄﾘｹｼ"_s, u""_s}));
     EXPECT_EQ(column(grid, 1),
               (QStringList{u"4"_s, u"6"_s, u"1"_s, u"5"_s, u"7"_s, u"2"_s, u"3"_s}));
     EXPECT_EQ(grid.style(1, 1).back, (Rgb{1, 2, 3})); // the style went with its row
+    EXPECT_EQ(grid.rowTwips(1), 820);                 // and so did its height
+    EXPECT_EQ(grid.rowTwips(4), kGridRowTwips);
     EXPECT_EQ(grid.text(0, 0), u"key");
 }
 

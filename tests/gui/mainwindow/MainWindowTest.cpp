@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, TheListCommandsAreEnabledOnlyWhileTheListHasRows) {
     expectEnabled(false);
 }
 
-TEST_F(MainWindowTest, WindowsNotYetBuiltShowTheirCaptionsDisabled) {
+TEST_F(MainWindowTest, TheSecondaryWindowsItemsAreEnabled) {
     start();
     window->readBetFile(betFile(QStringLiteral("a.bet"), kDemoLines));
     EXPECT_EQ(button(2)->text(), u"ｵｯｽﾞﾋﾞｭｱ");
@@ -50,8 +50,8 @@ TEST_F(MainWindowTest, WindowsNotYetBuiltShowTheirCaptionsDisabled) {
     EXPECT_EQ(button(3)->text(), u"NoteBet");
     EXPECT_TRUE(button(3)->isEnabled());
     EXPECT_TRUE(action(MainCommand::NoteBet)->isEnabled());
-    for (MainCommand c : {MainCommand::News})
-        EXPECT_FALSE(action(c)->isEnabled());
+    EXPECT_EQ(action(MainCommand::News)->text(), u"Sorbinet");
+    EXPECT_TRUE(action(MainCommand::News)->isEnabled());
     EXPECT_EQ(action(MainCommand::Calendar)->text(), u"Jraｶﾚﾝﾀﾞｰ");
     EXPECT_TRUE(action(MainCommand::Calendar)->isEnabled());
     EXPECT_TRUE(action(MainCommand::Paddock)->isEnabled());
