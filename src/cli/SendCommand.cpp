@@ -175,8 +175,9 @@ const CommandRegistration sendCommand({
         "typed, kept, not sendable or already bought with its ten cells, then total (bought, "
         "rows left). Bets that may already be bought are left unsent unless "
         "--resend-unconfirmed; bets the ledger beside INI holds as bought today are left unsent, "
-        "and nothing is sent while the ledger cannot tell, unless --buy-again. Exit 0 only when "
-        "every sendable bet was bought (in test mode: typed) but those bought today already."),
+        "and nothing is sent while the ledger cannot tell, unless --buy-again. A sending that "
+        "would pass SendCap or DayCap is refused. Exit 0 only when every sendable bet was bought "
+        "(in test mode: typed) but those bought today already."),
     send,
 });
 

@@ -43,7 +43,7 @@ int check(const QStringList& args) {
         note(checked.problem);
     const TodaysPurchases today = PurchaseRecord(LedgerPathBeside(parsed.ini), QDate::currentDate())
                                       .read(settings.PatDir, settings.OddsDir, meetings);
-    const QString purchases = CheckPurchases(list, meetings, today);
+    const QString purchases = CheckPurchases(list, meetings, today, settings);
     for (const QString& text : {AmountRefusalNote(list), purchases})
         if (!text.isEmpty())
             note(text);
@@ -105,8 +105,8 @@ int keys(const QStringList& args) {
         transcript.print(QStringLiteral("show"), text);
     });
     // Nothing is bought: no bet is kept as unconfirmed, and the answered submission stands for
-    // the terminal's vote log. The guard sees the ledger beside INI, as the window does, and its
-    // questions are answered No.
+    // the terminal's vote log. The guard and the caps see the ledger beside INI, as the window
+    // does, and the guard's questions are answered No.
     UnconfirmedBets unconfirmed;
     ResendUnconfirmed resend = ResendUnconfirmed::No;
     const PurchaseRecord purchases(LedgerPathBeside(parsed.ini), QDate::currentDate());
@@ -126,8 +126,8 @@ const CommandRegistration checkCommand({
     QStringLiteral("Reads a bet file, checks its bets against the meeting table of INI's PatDir "
                    "and prints the rows with their marks (○, ×, ？ for a bet that may already "
                    "be bought, 済 for a bet the ledger beside INI holds as bought today), as bets "
-                   "does; why amounts were refused and which bets were bought today go to "
-                   "stderr."),
+                   "does; why amounts were refused, which bets were bought today and a cap the "
+                   "next sending would pass go to stderr."),
     check,
 });
 
@@ -138,7 +138,7 @@ const CommandRegistration keysCommand({
                    "scripted terminal and prints every action on it (send, front, wait, start, "
                    "ask, show; the number and PIN as asterisks), then the rows left in the list. "
                    "The ledger beside INI is read: bets bought today are asked about (answered "
-                   "No), as the window does."),
+                   "No) and a sending that would pass a cap is refused, as the window does."),
     keys,
 });
 

@@ -13,6 +13,8 @@ QString shownValue(const Settings& settings, const SettingsLine& line) {
         return settings.PassWord.trimmed().isEmpty() ? QString() : QStringLiteral("****");
     if (line.intField)
         return QString::number(settings.*line.intField);
+    if (line.capField)
+        return QString::number(settings.*line.capField);
     return settings.*line.textField;
 }
 

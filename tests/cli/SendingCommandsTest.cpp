@@ -3,6 +3,7 @@
 #include "BetFileWriter.h"
 #include "CliRun.h"
 #include "PatFileWriter.h"
+#include "PatVoteLogWriter.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -109,4 +110,38 @@ TEST_F(SendingCommands, KeysOfAVoteAndOfTestMode) {
 
     EXPECT_EQ(run(u"keys"_s, {u"--mode"_s, u"2"_s}).exitCode, 2);
     EXPECT_EQ(morvCli({u"keys"_s, betFile}).exitCode, 2);
+}
+
+TEST_F(SendingCommands, CheckAndKeysReportBetsBoughtTodayAndTheCapsAsTheWindowDoes) {
+    PatVoteLog bought;
+    bought.time = QDateTime(QDate::currentDate(), QTime(9, 30));
+    bought.bets = {{.race = 11, .type = 4, .first = 3, .second = 5, .units = 10}};
+    writeVoteLog(patDir, 0, bought);
+
+    const CliRun checked = run(u"check"_s);
+    ASSERT_EQ(checked.exitCode, 0) << checked.err.toStdString();
+    EXPECT_EQ(checked.out.value(0), u"東京８日\t11\t馬連\t3\t5\t2.0\t1000\t済\t16\t"_s);
+    EXPECT_TRUE(checked.err.contains(u"本日購入済みの買目は送出しません（1行目）"_s))
+        << checked.err.toStdString();
+
+    const CliRun keys = run(u"keys"_s);
+    ASSERT_EQ(keys.exitCode, 0) << keys.err.toStdString();
+    EXPECT_TRUE(
+        keys.out.contains(u"ask\t次の買目は本日すでに購入済みです。もう一度購入しますか？"_s));
+    EXPECT_FALSE(keys.out.contains(u"send\t10"_s)); // the 1000 yen of the bet bought
+    EXPECT_TRUE(keys.out.contains(u"東京８日\t11\t馬連\t3\t5\t2.0\t1000\t済\t16\t"_s));
+
+    // 1000 yen bought today and 500 to send: one yen over a day's cap of 1499.
+    Settings settings;
+    ASSERT_TRUE(LoadSettings(settings, ini).ok);
+    settings.DayCap = 1499;
+    ASSERT_TRUE(SaveSettings(settings, ini).ok);
+    const QString dayCap = u"1日の購入の上限額を超えるため、送出しません。"_s;
+    const CliRun capped = run(u"check"_s);
+    EXPECT_TRUE(capped.err.contains(dayCap)) << capped.err.toStdString();
+    const CliRun refused = run(u"keys"_s);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.out.contains(u"show\t"_s + dayCap))
+        << refused.out.join(u'\n').toStdString();
+    EXPECT_FALSE(refused.out.contains(u"send\t5"_s));
 }

@@ -1,10 +1,12 @@
 // morv-cli send buys from a script: the bet file goes through pat-sim on the private X server,
 // and every bet is reported with what became of it.
+#include "accounts/Ledger.h"
 #include "app/SettingsFile.h"
 #include "PatSimOnX.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 
 using namespace morv;
 
@@ -51,6 +53,8 @@ QStringList outcomesOf(const QStringList& lines) {
 
 const QStringList kTwoBets{QStringLiteral("中山 3R 単勝 4 100"),
                            QStringLiteral("中山 11R 馬連 5-12 300")};
+const QStringList kTwoOtherBets{QStringLiteral("中山 4R 単勝 5 100"),
+                                QStringLiteral("中山 6R 複勝 2 300")};
 
 } // namespace
 
@@ -86,5 +90,48 @@ TEST_F(SendCommandTest, TheSameBetFileSentAgainAfterARestartBuysNothingTwice) {
 
     const QStringList bought = send(kTwoBets, 0, {QStringLiteral("--buy-again")});
     EXPECT_EQ(bought.last(), u"total\t2\t0");
+    EXPECT_EQ(journal(QStringLiteral("accepted")).size(), 2);
+}
+
+TEST_F(SendCommandTest, ASendingAtACapIsBoughtAndOneYenMoreTypesNothing) {
+    settings.SendCap = 399; // the two bets come to 400 yen
+    send(kTwoBets, 1);
+    EXPECT_TRUE(stderrText.contains(u"1回の送出の上限額を超えるため、送出しません。"))
+        << stderrText.toStdString();
+    EXPECT_TRUE(journal(QStringLiteral("bet")).isEmpty());
+
+    settings.SendCap = 400;
+    EXPECT_EQ(send(kTwoBets, 0).last(), u"total\t2\t0");
+
+    // 400 yen bought today and 400 more to send.
+    settings.DayCap = 799;
+    send(kTwoOtherBets, 1);
+    EXPECT_TRUE(stderrText.contains(u"本日の購入 400円　この送出 400円（合計 800円）"))
+        << stderrText.toStdString();
+    EXPECT_EQ(journal(QStringLiteral("bet")).size(), 2);
+
+    settings.DayCap = 800;
+    EXPECT_EQ(send(kTwoOtherBets, 0).last(), u"total\t2\t0");
+    EXPECT_EQ(journal(QStringLiteral("accepted")).size(), 2);
+}
+
+TEST_F(SendCommandTest, ALedgerThatCannotBeWrittenStopsTheSendingUnlessToldToGoOn) {
+    send(kTwoBets, 0); // the ledger is made; the submission's vote log is read at the next run
+    {
+        Ledger ledger(dir.filePath(QStringLiteral("Morv.db")));
+        ASSERT_TRUE(ledger.open());
+        QSqlQuery query(ledger.database());
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON submissions"
+                                              " BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+    }
+
+    const QStringList refused = send(kTwoOtherBets, 1);
+    EXPECT_TRUE(stderrText.contains(u"購入台帳 (Morv.db) を使えないため"))
+        << stderrText.toStdString();
+    EXPECT_TRUE(stderrText.contains(u"disk full")) << stderrText.toStdString();
+    EXPECT_EQ(journal(QStringLiteral("bet")).size(), 2);
+    EXPECT_EQ(refused.last(), u"total\t0\t2");
+
+    EXPECT_EQ(send(kTwoOtherBets, 0, {QStringLiteral("--buy-again")}).last(), u"total\t2\t0");
     EXPECT_EQ(journal(QStringLiteral("accepted")).size(), 2);
 }

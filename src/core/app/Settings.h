@@ -2,8 +2,15 @@
 
 #include <cstdint>
 #include <QString>
+#include <QtGlobal>
 
 namespace morv {
+
+// The spending caps' values when the settings file has none: on, with safe amounts.
+inline constexpr qint64 kDefaultSendCapYen = 100000;
+inline constexpr qint64 kDefaultDayCapYen = 300000;
+// The largest cap the file and the dialog take.
+inline constexpr qint64 kMostCapYen = 99999900;
 
 // The settings record: every lasting choice of the user, named after the settings file's keys.
 // One instance lives for the whole run; windows and commands change it in memory and the
@@ -48,6 +55,11 @@ struct Settings {
     int16_t UmaOdds = 0;  // display order of the matrix window
     int16_t OddsType = 0; // odds source: 0 PAT, 1 KOL
     int16_t NewsType = 0; // news source: 0 JRA-VAN, 1 KOL
+
+    // Spending caps in yen: what one sending may buy, and what today's purchases in the ledger
+    // plus a sending may come to.
+    qint64 SendCap = kDefaultSendCapYen;
+    qint64 DayCap = kDefaultDayCapYen;
 
     // Amounts of the seven bets of a WARS line; never "0" once loaded.
     QString WarsA, WarsB, WarsC, WarsD, WarsE, WarsF, WarsG;

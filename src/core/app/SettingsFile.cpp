@@ -23,6 +23,15 @@ QString amountText(QStringView text) {
     return value == 0 ? QStringLiteral("100") : numberText(value);
 }
 
+// A cap is never off: a file without one (written before caps were), or with one below the
+// smallest bet, gets the default.
+qint64 capYen(const SettingsLine& line, QStringView text) {
+    const double value = numericValue(text);
+    if (value < 100)
+        return line.capDefault;
+    return value >= double(kMostCapYen) ? kMostCapYen : qint64(value);
+}
+
 int16_t integerIn(const SettingsLine& line, QStringView text) {
     return std::clamp(toInt16(numericValue(text)), line.minimum, line.maximum);
 }
@@ -44,6 +53,9 @@ void readLine(Settings& settings, const SettingsLine& line, const QString& value
         break;
     case SettingKind::Amount:
         settings.*line.textField = amountText(value);
+        break;
+    case SettingKind::Cap:
+        settings.*line.capField = capYen(line, value);
         break;
     }
 }
@@ -68,6 +80,8 @@ QString writtenLine(const Settings& settings, const SettingsLine& line, QRandomG
         return key + QString::number(settings.*line.intField);
     case SettingKind::Amount:
         return key + settings.*line.textField;
+    case SettingKind::Cap:
+        return key + QString::number(settings.*line.capField);
     }
     return key;
 }

@@ -5,6 +5,7 @@
 #include "app/Folders.h"
 #include "pat/PatNumberFile.h"
 
+#include <algorithm>
 #include <QFileInfo>
 
 namespace morv {
@@ -63,6 +64,14 @@ const std::array<SettingsIntField, kSettingsOptionCount>& settingsOptionFields()
     return fields;
 }
 
+const std::array<SettingsCapField, kSettingsCapCount>& settingsCapFields() {
+    static const std::array<SettingsCapField, kSettingsCapCount> fields{{
+        {u"1回の送出", &Settings::SendCap},
+        {u"1日の購入", &Settings::DayCap},
+    }};
+    return fields;
+}
+
 QStringList waitListEntries() {
     QStringList entries;
     for (char16_t digit = u'０'; digit <= u'９'; ++digit)
@@ -104,6 +113,8 @@ SettingsFormValues settingsFormValues(const Settings& settings, const FolderDefa
     }
     for (std::size_t i = 0; i < kSettingsOptionCount; ++i)
         form.options[i] = settings.*settingsOptionFields()[i].setting != 0;
+    for (std::size_t i = 0; i < kSettingsCapCount; ++i)
+        form.caps[i] = settings.*settingsCapFields()[i].setting;
     return form;
 }
 
@@ -138,6 +149,9 @@ SettingsFileResult confirmSettingsForm(const SettingsFormValues& form, Settings&
     for (std::size_t i = 0; i < kSettingsOptionCount; ++i)
         settings.*settingsOptionFields()[i].setting = form.options[i] ? 1 : 0;
     settings.AutoPass = form.autoPass ? 1 : 0;
+    for (std::size_t i = 0; i < kSettingsCapCount; ++i)
+        settings.*settingsCapFields()[i].setting =
+            std::clamp<qint64>(form.caps[i], 100, kMostCapYen);
 
     const SettingsFileResult saved = SaveSettings(settings, iniPath);
     currentFolders.PatDir = settings.PatDir;

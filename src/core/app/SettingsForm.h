@@ -32,6 +32,12 @@ struct SettingsFolderField {
     DefaultFolder fallback;
 };
 
+// A spending cap's field: its caption and the setting it edits.
+struct SettingsCapField {
+    const char16_t* caption;
+    qint64 Settings::*setting;
+};
+
 // A check box or a wait list and the setting it edits; a wait list without caption is hidden.
 struct SettingsIntField {
     const char16_t* caption;
@@ -41,6 +47,7 @@ struct SettingsIntField {
 inline constexpr std::size_t kSettingsFolderCount = 7;
 inline constexpr std::size_t kSettingsWaitCount = 8;
 inline constexpr std::size_t kSettingsOptionCount = 9;
+inline constexpr std::size_t kSettingsCapCount = 2;
 
 // The seven folder fields in dialog order: three terminal folders, then four race-data folders.
 const std::array<SettingsFolderField, kSettingsFolderCount>& settingsFolderFields();
@@ -48,6 +55,9 @@ const std::array<SettingsFolderField, kSettingsFolderCount>& settingsFolderField
 const std::array<SettingsIntField, kSettingsWaitCount>& settingsWaitFields();
 // The nine option check boxes in dialog order.
 const std::array<SettingsIntField, kSettingsOptionCount>& settingsOptionFields();
+// The caption of the options tab's frame of the caps, and the two caps in dialog order.
+inline const QString kSettingsCapFrame = QStringLiteral("購入上限額");
+const std::array<SettingsCapField, kSettingsCapCount>& settingsCapFields();
 // The entries of every wait list: "０" to "９", the position being the wait.
 QStringList waitListEntries();
 
@@ -70,6 +80,7 @@ struct SettingsFormValues {
     bool autoPass = false;
     std::array<int, kSettingsWaitCount> waits{}; // the lists' positions, 0 to 9
     std::array<bool, kSettingsOptionCount> options{};
+    std::array<qint64, kSettingsCapCount> caps{}; // yen
 };
 
 // The contents on opening: each folder or its default when blank, each wait when it is 1 to 9
@@ -87,8 +98,9 @@ QString folderMissingQuestion(const QString& folder);
 using AskYesNo = std::function<bool(const QString& question)>;
 
 // OK: stores the folders (asking to create each missing one; No stores no folder), a non-empty
-// number and PIN, the waits and the check boxes, rewrites the settings file and refreshes the
-// current terminal, odds and bet folders. The result tells whether the file was written.
+// number and PIN, the waits, the check boxes and the caps (held between 100 yen and kMostCapYen),
+// rewrites the settings file and refreshes the current terminal, odds and bet folders. The result
+// tells whether the file was written.
 SettingsFileResult confirmSettingsForm(const SettingsFormValues& form, Settings& settings,
                                        CurrentFolders& currentFolders, const QString& iniPath,
                                        const AskYesNo& askCreate);

@@ -41,6 +41,10 @@ constexpr SettingsLine amount(QStringView key, QString S::*field) {
     return text(SettingKind::Amount, key, field);
 }
 
+constexpr SettingsLine cap(QStringView key, qint64 S::*field, qint64 byDefault) {
+    return {SettingKind::Cap, key, nullptr, nullptr, 0, 0, field, byDefault};
+}
+
 const SettingsLine kLayout[] = {
     verbatim(u"[Morv for JRA PAT98/95]"),
     {SettingKind::Version, u"Version="},
@@ -102,6 +106,9 @@ const SettingsLine kLayout[] = {
     ranged(u"UmaOdds=", &S::UmaOdds, 0, 3),
     flag(u"OddsType=", &S::OddsType),
     flag(u"NewsType=", &S::NewsType),
+    verbatim(u""),
+    cap(u"SendCap=", &S::SendCap, kDefaultSendCapYen),
+    cap(u"DayCap=", &S::DayCap, kDefaultDayCapYen),
     verbatim(u""),
     verbatim(u"[Preview Window]"),
     integer(u"frmTop=", &S::frmTop),

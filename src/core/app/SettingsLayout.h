@@ -20,6 +20,7 @@ enum class SettingKind {
     Pin,              // scrambled in the file
     Integer,          // a 16-bit integer in plain decimal, held inside its range on reading
     Amount,           // the text of a whole number; "100" when it reads as 0
+    Cap,              // whole yen; its default when missing or below 100, kMostCapYen at most
 };
 
 struct SettingsLine {
@@ -31,6 +32,8 @@ struct SettingsLine {
     // beyond it ("WaitC=99999") takes the nearer end.
     int16_t minimum = std::numeric_limits<int16_t>::min();
     int16_t maximum = std::numeric_limits<int16_t>::max();
+    qint64 Settings::*capField = nullptr; // Cap
+    qint64 capDefault = 0;
 };
 
 std::span<const SettingsLine> settingsLayout();

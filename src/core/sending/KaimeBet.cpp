@@ -12,6 +12,7 @@
 #include "SendingCheck.h"
 #include "SendingHost.h"
 #include "SendingMessages.h"
+#include "SpendingCaps.h"
 #include "TodaysPurchases.h"
 #include "UnconfirmedBets.h"
 
@@ -84,7 +85,9 @@ bool guardDuplicates(const SendingContext& context, const TodaysPurchases& today
     return true;
 }
 
-// The checked list's bets for this sending; none when the guard stopped it (told).
+// The checked list's bets for this sending; none when the guard or a cap stopped it (told). The
+// day's cap counts what the ledger holds as bought today, nothing when the user chose to send
+// without it.
 std::optional<SendingBets> checkAndCollect(const SendingContext& context, SendingResult& result) {
     ListCheckResult checked =
         CheckBetList(context.list, context.meetings, context.unconfirmed, context.voteLogFolder);
@@ -97,7 +100,15 @@ std::optional<SendingBets> checkAndCollect(const SendingContext& context, Sendin
         context.purchases.read(context.voteLogFolder, context.settings.OddsDir, context.meetings);
     if (!guardDuplicates(context, today, result))
         return std::nullopt;
-    return CollectSendingBets(context.list, context.meetings);
+    SendingBets sending = CollectSendingBets(context.list, context.meetings);
+    if (sending.bets.empty())
+        return sending;
+    const QString refusal = CapRefusal(context.settings, sending.totalYen, today.spentYen);
+    if (!refusal.isEmpty()) {
+        tell(context, result, refusal);
+        return std::nullopt;
+    }
+    return sending;
 }
 
 // A refused quit leaves the terminal running, and the sending goes on as if it had quit.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -141,7 +142,8 @@ QWidget* FrmSet::buildWaitTab() {
 
 QWidget* FrmSet::buildOptionTab() {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
+    // The caps stand beside the check boxes: below them the tab would outgrow the dialog.
+    auto* layout = new QHBoxLayout(page);
     auto* frame = new QGroupBox(QStringLiteral("PAT起動"), page);
     auto* boxes = new QVBoxLayout(frame);
     for (std::size_t i = 0; i < kSettingsOptionCount; ++i) {
@@ -149,8 +151,21 @@ QWidget* FrmSet::buildOptionTab() {
         m_options[i]->setObjectName(QStringLiteral("chkOption%1").arg(i));
         boxes->addWidget(m_options[i]);
     }
-    layout->addWidget(frame);
-    layout->addStretch();
+    layout->addWidget(frame, 0, Qt::AlignTop);
+
+    auto* capFrame = new QGroupBox(kSettingsCapFrame, page);
+    auto* caps = new QVBoxLayout(capFrame);
+    for (std::size_t i = 0; i < kSettingsCapCount; ++i) {
+        m_caps[i] = new QSpinBox(capFrame);
+        m_caps[i]->setObjectName(QStringLiteral("spnCap%1").arg(i));
+        m_caps[i]->setRange(100, int(kMostCapYen));
+        m_caps[i]->setSingleStep(1000);
+        m_caps[i]->setGroupSeparatorShown(true);
+        m_caps[i]->setSuffix(QStringLiteral("円"));
+        caps->addWidget(new QLabel(text(settingsCapFields()[i].caption), capFrame));
+        caps->addWidget(m_caps[i]);
+    }
+    layout->addWidget(capFrame, 0, Qt::AlignTop);
     return page;
 }
 
@@ -164,6 +179,8 @@ void FrmSet::showValues(const SettingsFormValues& form) {
         m_waits[i]->setCurrentIndex(form.waits[i]);
     for (std::size_t i = 0; i < kSettingsOptionCount; ++i)
         m_options[i]->setChecked(form.options[i]);
+    for (std::size_t i = 0; i < kSettingsCapCount; ++i)
+        m_caps[i]->setValue(int(form.caps[i]));
 }
 
 SettingsFormValues FrmSet::fieldValues() const {
@@ -177,6 +194,8 @@ SettingsFormValues FrmSet::fieldValues() const {
         form.waits[i] = m_waits[i]->currentIndex();
     for (std::size_t i = 0; i < kSettingsOptionCount; ++i)
         form.options[i] = m_options[i]->isChecked();
+    for (std::size_t i = 0; i < kSettingsCapCount; ++i)
+        form.caps[i] = m_caps[i]->value();
     return form;
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QSpinBox;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -48,6 +49,7 @@ class FrmSet : public QDialog {
     QCheckBox* m_autoPass = nullptr;
     std::array<QComboBox*, kSettingsWaitCount> m_waits{};
     std::array<QCheckBox*, kSettingsOptionCount> m_options{};
+    std::array<QSpinBox*, kSettingsCapCount> m_caps{};
 };
 
 } // namespace morv::gui

@@ -134,7 +134,8 @@ void FrmMain::checkBets() {
         m_model.list(), m_context.meetingTable, unconfirmedBets(), m_context.currentFolders.PatDir);
     const TodaysPurchases today = purchaseRecord().read(
         m_context.currentFolders.PatDir, m_context.settings.OddsDir, m_context.meetingTable);
-    const QString purchases = CheckPurchases(m_model.list(), m_context.meetingTable, today);
+    const QString purchases =
+        CheckPurchases(m_model.list(), m_context.meetingTable, today, m_context.settings);
     // Bets a vote log settled may have left the list.
     m_model.editor().editRow.reset();
     BetListChanged();

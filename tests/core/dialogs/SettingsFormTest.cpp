@@ -144,6 +144,8 @@ TEST_F(SettingsFormTest, OkStoresTheFieldsWritesTheFileAndRefreshesTheCurrentFol
     form.passWord = u"12"_s; // no length check here
     form.autoPass = true;
     form.waits = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(form.caps, (std::array<qint64, 2>{kDefaultSendCapYen, kDefaultDayCapYen}));
+    form.caps = {50000, 50};
     const QString warsBefore = current.WarsDir;
 
     ASSERT_TRUE(confirm(form).ok);
@@ -169,6 +171,8 @@ TEST_F(SettingsFormTest, OkStoresTheFieldsWritesTheFileAndRefreshesTheCurrentFol
     EXPECT_EQ(reread.OddsDir, settings.OddsDir);
     EXPECT_EQ(reread.WaitF, 6);
     EXPECT_EQ(reread.AutoPass, 1);
+    EXPECT_EQ(reread.SendCap, 50000);
+    EXPECT_EQ(reread.DayCap, 100); // held at the smallest bet
 }
 
 TEST_F(SettingsFormTest, MissingFolderAnsweredNoAndBlankFieldsStoreNoFolder) {

@@ -110,6 +110,9 @@ const char16_t* const kKnownFile[] = {
     u"OddsType=1",
     u"NewsType=0",
     u"",
+    u"SendCap=100000",
+    u"DayCap=300000",
+    u"",
     u"[Preview Window]",
     u"frmTop=-120",
     u"frmLeft=240",
@@ -276,6 +279,27 @@ TEST_F(SettingsFileTest, AmountsNeverReadAsZero) {
     }
 }
 
+TEST_F(SettingsFileTest, CapsAreOnWhenTheFileHasNoneOrOneBelowTheSmallestBet) {
+    const Settings old = load({u"[Option]"_s, u"Money=500"_s});
+    EXPECT_EQ(old.SendCap, kDefaultSendCapYen);
+    EXPECT_EQ(old.DayCap, kDefaultDayCapYen);
+    const struct {
+        const char16_t* value;
+        qint64 sendCap;
+    } cases[] = {{u"50000", 50000},
+                 {u"100", 100},
+                 {u"99", kDefaultSendCapYen},
+                 {u"0", kDefaultSendCapYen},
+                 {u"-5", kDefaultSendCapYen},
+                 {u"abc", kDefaultSendCapYen},
+                 {u"999999999999", kMostCapYen}};
+    for (const auto& c : cases) {
+        const Settings s = load({u"SendCap="_s + QString::fromUtf16(c.value), u"DayCap=1000"_s});
+        EXPECT_EQ(s.SendCap, c.sendCap) << QString::fromUtf16(c.value).toStdString();
+        EXPECT_EQ(s.DayCap, 1000);
+    }
+}
+
 TEST_F(SettingsFileTest, NumberAndPinAreUnscrambledWhenTheyCanBe) {
     const struct {
         const char16_t* autoPass;
@@ -334,6 +358,9 @@ TEST_F(SettingsFileTest, AFullRecordSurvivesARoundTrip) {
         }
         if (line.intField) {
             EXPECT_EQ(read.*line.intField, written.*line.intField) << key;
+        }
+        if (line.capField) {
+            EXPECT_EQ(read.*line.capField, written.*line.capField) << key;
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 using namespace morv;
@@ -53,6 +54,7 @@ class FrmSetTest : public ::testing::Test {
         child<QLineEdit>(dialog, u"txtPassWord"_s)->setText(u"9876"_s);
         child<QComboBox>(dialog, u"cboWait2"_s)->setCurrentIndex(7);
         child<QCheckBox>(dialog, u"chkOption6"_s)->setChecked(true); // 送出後にソフトを終了する
+        child<QSpinBox>(dialog, u"spnCap0"_s)->setValue(50000); // 1回の送出
     }
 
     QString iniPath() const { return program.root + u"Morv.ini"_s; }
@@ -91,6 +93,8 @@ TEST_F(FrmSetTest, OkWritesTheSettingsFileAndRefreshesTheCurrentFolders) {
     EXPECT_EQ(written.PatNum, u"12345678");
     EXPECT_EQ(written.WaitC, 7);
     EXPECT_EQ(written.SoftEnd, 1);
+    EXPECT_EQ(written.SendCap, 50000);
+    EXPECT_EQ(written.DayCap, kDefaultDayCapYen);
 
     const CurrentFolders& current = program.context.currentFolders;
     EXPECT_EQ(current.PatDir, program.root + u"newpat/"_s);
