@@ -299,7 +299,10 @@ TEST_F(RefusedBets, BetsTheTerminalDidNotTakeStayMarkedAndAreNotSentAgain) {
 
     EXPECT_EQ(first.count(BetOutcome::Bought), 12);
     EXPECT_EQ(first.count(BetOutcome::Refused), 2);
-    EXPECT_TRUE(host.told.contains(notBoughtBetsMessage(2))) << qPrintable(host.told.join(u'|'));
+    // The summary names each bet the terminal refused.
+    EXPECT_TRUE(host.told.contains(notBoughtBetsMessage(
+        {u"中山８日 5R 単勝 1 100円"_qs, u"中山８日 5R 馬連 2-3 100円"_qs}, {})))
+        << qPrintable(host.told.join(u'|'));
     ASSERT_EQ(list.size(), 2);
     for (const BetRow& row : list.rows())
         EXPECT_EQ(row[ColCheck], QString::fromUtf16(kRefusedMark));

@@ -149,9 +149,11 @@ BetOutcome outcomeOf(PurchaseState state) {
     return BetOutcome::Unconfirmed;
 }
 
-// What became of each bet taken, in the order of the sending.
+// What became of each bet taken, in the order of the sending; `settled` gets what the vote logs
+// said of each when they were read.
 std::vector<BetOutcome> betOutcomes(const SendingContext& context, const SendingBets& sending,
-                                    const TypingResult& typed, SendMode mode) {
+                                    const TypingResult& typed, SendMode mode,
+                                    std::vector<PurchaseState>& settled) {
     std::vector<BetOutcome> outcomes(sending.bets.size(), BetOutcome::Kept);
     if (mode == SendMode::Vote) {
         std::fill_n(outcomes.begin(),
@@ -165,9 +167,8 @@ std::vector<BetOutcome> betOutcomes(const SendingContext& context, const Sending
         std::fill(outcomes.begin(), outcomes.end(), BetOutcome::Bought);
         return outcomes;
     }
-    const std::vector<PurchaseState> states =
-        settleSubmission(context, sending, typed.logsBeforeSubmission);
-    std::transform(states.begin(), states.end(), outcomes.begin(), outcomeOf);
+    settled = settleSubmission(context, sending, typed.logsBeforeSubmission);
+    std::transform(settled.begin(), settled.end(), outcomes.begin(), outcomeOf);
     return outcomes;
 }
 
@@ -308,7 +309,17 @@ SendingResult Bet_OutPut_Morv(const SendingContext& context, SendMode mode) {
         result.message = typed.message;
     result.betsTaken = int(sending.bets.size());
 
-    const std::vector<BetOutcome> outcomes = betOutcomes(context, sending, typed, mode);
+    std::vector<PurchaseState> settled;
+    const std::vector<BetOutcome> outcomes = betOutcomes(context, sending, typed, mode, settled);
+    // The bets not bought, named as the list holds them before it is rebuilt.
+    QStringList refusedBets, missingBets;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        if (outcomes[i] != BetOutcome::Refused)
+            continue;
+        const bool missing = i < settled.size() && settled[i] == PurchaseState::Missing;
+        (missing ? missingBets : refusedBets)
+            .append(BetRowText(context.list.row(sending.bets[i].row)));
+    }
     for (std::size_t i = 0; i < sending.bets.size(); ++i)
         result.reports.push_back({context.list.row(sending.bets[i].row), outcomes[i]});
     result.betsRemoved = int(std::count_if(outcomes.begin(), outcomes.end(), leaves));
@@ -321,11 +332,10 @@ SendingResult Bet_OutPut_Morv(const SendingContext& context, SendMode mode) {
 
     const int unconfirmed =
         int(std::count(outcomes.begin(), outcomes.end(), BetOutcome::Unconfirmed));
-    const int refused = int(std::count(outcomes.begin(), outcomes.end(), BetOutcome::Refused));
     if (unconfirmed > 0)
         tell(context, result, unconfirmedBetsMessage(unconfirmed));
-    if (refused > 0)
-        tell(context, result, notBoughtBetsMessage(refused));
+    if (!refusedBets.isEmpty() || !missingBets.isEmpty())
+        tell(context, result, notBoughtBetsMessage(refusedBets, missingBets));
 
     if (!result.failed && settings.PatEndSend == 1 && !context.testMode.on &&
         mode == SendMode::ForcedVote) {

@@ -16,10 +16,15 @@ QString resendUnconfirmedQuestion(int count) {
         .arg(count);
 }
 
-QString notBoughtBetsMessage(int count) {
-    return QStringLiteral("ＰＡＴが受け付けなかった買目が%1件あります（一覧の「×」）。"
-                          "これらは購入されていません")
-        .arg(count);
+QString notBoughtBetsMessage(const QStringList& refused, const QStringList& missing) {
+    QStringList lines{QStringLiteral("ＰＡＴが受け付けなかった買目が%1件あります（一覧の「×」）。"
+                                     "これらは購入されていません")
+                          .arg(refused.size() + missing.size())};
+    for (const QString& bet : refused)
+        lines.append(QStringLiteral("受付不可　") + bet);
+    for (const QString& bet : missing)
+        lines.append(QStringLiteral("投票記録なし　") + bet);
+    return lines.join(u'\n');
 }
 
 QString unconfirmedStoreProblemMessage(const QString& detail) {

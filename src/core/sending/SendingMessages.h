@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The texts bet sending shows.
 namespace morv {
@@ -16,8 +17,9 @@ inline const QString kVoteWindowNotInFrontMessage =
 QString unconfirmedBetsMessage(int count);
 // Bets of the list that a sending left unconfirmed are to be sent: asked with No as the default.
 QString resendUnconfirmedQuestion(int count);
-// The terminal's vote log shows bets it did not accept, or lacks bets that were typed.
-QString notBoughtBetsMessage(int count);
+// The summary at the end of a sending: the bets the terminal's vote log shows it did not accept
+// (`refused`) and the typed bets it lacks (`missing`), each named in one line.
+QString notBoughtBetsMessage(const QStringList& refused, const QStringList& missing);
 // The settings file's companion that keeps the unconfirmed bets could not be read or written.
 QString unconfirmedStoreProblemMessage(const QString& detail);
 // The ledger cannot tell what was bought today (`detail` says why): asked with No as the default.

@@ -157,3 +157,12 @@ TEST_F(SettlementTest, UnconfirmedBetsAreSentOnlyWhenTheUserSaysSo) {
 }
 
 } // namespace
+
+TEST(NotBoughtSummary, NamesEachRefusedAndEachMissingBet) {
+    EXPECT_EQ(
+        notBoughtBetsMessage({u"東京８日 11R 馬連 2-5 200円"_qs},
+                             {u"東京８日 12R 単勝 3 100円"_qs}),
+        u"ＰＡＴが受け付けなかった買目が2件あります（一覧の「×」）。これらは購入されていません\n"
+        u"受付不可　東京８日 11R 馬連 2-5 200円\n"
+        u"投票記録なし　東京８日 12R 単勝 3 100円");
+}
