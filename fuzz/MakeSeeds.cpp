@@ -5,6 +5,7 @@
 #include "app/SettingsFile.h"
 #include "BetFileWriter.h"
 #include "JvanRecordWriter.h"
+#include "KolRecordWriter.h"
 #include "LhaArchiveWriter.h"
 #include "pat/PatNumberFile.h"
 #include "PatFileWriter.h"
@@ -116,6 +117,17 @@ void jvanSeeds(Corpus& corpus) {
                lhaArchive({lhaFile(QStringLiteral("JracSch1.dat"), schedule, 0)}));
 }
 
+void kolSeeds(Corpus& corpus) {
+    const std::vector<KolRace> day = kolMeetingDay(QDate(2024, 6, 1), QStringLiteral("05"), 2, 4);
+    const QByteArray races = kolRaceLines(day), runners = kolRunnerLines(day),
+                     horses = kolHorseLines(day);
+    corpus.add(QStringLiteral("kolrecords"), 0, races + '\f' + runners + '\f' + horses);
+    corpus.add(QStringLiteral("archive"), 2,
+               lhaArchive({lhaFile(QStringLiteral("kol_den1.kd2"), races),
+                           lhaFile(QStringLiteral("kol_den2.kd2"), runners),
+                           lhaFile(QStringLiteral("kol_uma.kd2"), horses)}));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,5 +140,6 @@ int main(int argc, char** argv) {
     patSeeds(corpus);
     betSeeds(corpus);
     jvanSeeds(corpus);
+    kolSeeds(corpus);
     return 0;
 }
