@@ -21,6 +21,10 @@ int fail(const QString& message);
 // Prints the command's usage on stderr and gives BadUsage.
 int badUsage(const QString& usage);
 
+// Splits the arguments of a command that takes "--ini INI" and words: false when another option
+// is given or INI is missing.
+bool iniAndWords(const QStringList& args, QString& ini, QStringList& words);
+
 struct Command {
     QString name;  // the words that select it, e.g. "settings show"
     QString usage; // its argument line, e.g. "INI"

@@ -15,15 +15,7 @@ const QString kUsage = QStringLiteral("import kol ARCHIVE --ini INI");
 int importKol(const QStringList& args) {
     QString ini;
     QStringList words;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == u"--ini" && i + 1 < args.size())
-            ini = args[++i];
-        else if (args[i].startsWith(u"--"))
-            return badUsage(kUsage);
-        else
-            words << args[i];
-    }
-    if (ini.isEmpty() || words.size() != 1)
+    if (!iniAndWords(args, ini, words) || words.size() != 1)
         return badUsage(kUsage);
     Settings settings;
     if (!loadSettingsFile(ini, settings))

@@ -73,17 +73,10 @@ void printRunners(const JvanDen& den) {
 int raceCardJvan(const QStringList& args) {
     QString ini;
     QStringList words;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == u"--ini" && i + 1 < args.size())
-            ini = args[++i];
-        else if (args[i].startsWith(u"--"))
-            return badUsage(kUsage);
-        else
-            words << args[i];
-    }
+    const bool parsed = iniAndWords(args, ini, words);
     bool indexOk = false;
     const int index = words.size() == 2 ? words[1].toInt(&indexOk) : 0;
-    if (ini.isEmpty() || !indexOk || index < 1)
+    if (!parsed || !indexOk || index < 1)
         return badUsage(kUsage);
     Settings settings;
     if (!loadSettingsFile(ini, settings))

@@ -23,19 +23,6 @@ bool loadPatFolder(const QString& ini, Settings& settings) {
     return true;
 }
 
-// "--ini INI" and the words after it; false when the option is missing.
-bool iniAndWords(const QStringList& args, QString& ini, QStringList& words) {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == u"--ini" && i + 1 < args.size())
-            ini = args[++i];
-        else if (args[i].startsWith(u"--"))
-            return false;
-        else
-            words << args[i];
-    }
-    return !ini.isEmpty();
-}
-
 // The day of a date as the date list shows it (2026年12月13日) or as YYYYMMDD.
 QDate dayOf(const QString& text) {
     const QDate listed = VoteDateDay(text);

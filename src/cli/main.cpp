@@ -64,6 +64,18 @@ int badUsage(const QString& usage) {
     return BadUsage;
 }
 
+bool iniAndWords(const QStringList& args, QString& ini, QStringList& words) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--ini" && i + 1 < args.size())
+            ini = args[++i];
+        else if (args[i].startsWith(u"--"))
+            return false;
+        else
+            words << args[i];
+    }
+    return !ini.isEmpty();
+}
+
 void registerCommand(Command command) {
     commands().push_back(std::move(command));
 }

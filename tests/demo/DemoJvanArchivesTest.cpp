@@ -1,6 +1,7 @@
 // The demo's JRA-VAN archives: a newcomer imports them and sees the day's race cards and the
 // year's calendar.
 #include "app/SettingsFile.h"
+#include "ProgramRun.h"
 
 #include <gtest/gtest.h>
 #include <QDate>
@@ -10,23 +11,10 @@
 #include <QTemporaryDir>
 
 using namespace morv;
+using morv::test::ProgramRun;
+using morv::test::run;
 
 namespace {
-
-struct ProgramRun {
-    int exitCode = -1;
-    QStringList out;
-    QString err;
-};
-
-ProgramRun run(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(),
-            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 ProgramRun cli(const QStringList& args) {
     return run(QStringLiteral(MORV_CLI_PATH), args);

@@ -1,5 +1,6 @@
 // The demo's KOL archives: a newcomer imports the day's race cards and odds into the KOL folder.
 #include "app/SettingsFile.h"
+#include "ProgramRun.h"
 
 #include <gtest/gtest.h>
 #include <QDate>
@@ -9,23 +10,10 @@
 #include <QTemporaryDir>
 
 using namespace morv;
+using morv::test::ProgramRun;
+using morv::test::run;
 
 namespace {
-
-struct ProgramRun {
-    int exitCode = -1;
-    QStringList out;
-    QString err;
-};
-
-ProgramRun run(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(),
-            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 // The names the import wrote, from its "wrote NAME BYTES" lines.
 QStringList writtenNames(const ProgramRun& imported) {

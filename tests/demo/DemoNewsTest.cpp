@@ -1,6 +1,7 @@
 // The news window on the demo: once the day's JRA-VAN archive is imported, every race of every
 // meeting shows its runners with the terminal's odds of the demo data.
 #include "app/SettingsFile.h"
+#include "ProgramRun.h"
 
 #include <gtest/gtest.h>
 #include <QDate>
@@ -9,25 +10,8 @@
 #include <QTemporaryDir>
 
 using namespace morv;
-
-namespace {
-
-struct ProgramRun {
-    int exitCode = -1;
-    QStringList out;
-    QString err;
-};
-
-ProgramRun run(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(),
-            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-} // namespace
+using morv::test::ProgramRun;
+using morv::test::run;
 
 TEST(DemoNews, EveryRaceOfTheDayShowsItsRunnersWithTheirOdds) {
     QTemporaryDir dir;
