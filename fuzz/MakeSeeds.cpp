@@ -97,16 +97,7 @@ void betSeeds(Corpus& corpus) {
 
 void jvanSeeds(Corpus& corpus) {
     const std::vector<JvanRace> day = jvanMeetingDay(QDate(2002, 1, 5), QStringLiteral("06"), 2, 4);
-    QByteArray races, horses;
-    for (const JvanRace& race : day) {
-        races += jvanRaceRecord(race);
-        for (std::size_t i = 0; i < race.runners.size(); ++i) {
-            JvanHorse horse;
-            horse.name = QStringLiteral("サクラ%1").arg(i + 1);
-            horse.allRaces = {1, 2, 0, 3};
-            horses += jvanHorseRecord(horse);
-        }
-    }
+    const QByteArray races = jvanRaceLines(day), horses = jvanHorseLines(day);
     corpus.add(QStringLiteral("jvanrecords"), 0, races + '\f' + horses);
     const QByteArray schedule = jvanScheduleRecord(JvanSchedule{});
     corpus.add(QStringLiteral("jvanrecords"), 0, schedule);

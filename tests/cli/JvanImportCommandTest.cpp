@@ -17,24 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray racesOf(const std::vector<JvanRace>& races) {
-    QByteArray bytes;
-    for (const JvanRace& race : races)
-        bytes += jvanRaceRecord(race);
-    return bytes;
-}
-
-QByteArray horsesFor(const std::vector<JvanRace>& races) {
-    QByteArray bytes;
-    for (const JvanRace& race : races)
-        for (const JvanRunner& runner : race.runners) {
-            JvanHorse horse;
-            horse.name = runner.name;
-            bytes += jvanHorseRecord(horse);
-        }
-    return bytes;
-}
-
 // A settings file Morv.ini whose JvanDir is jvan/ beside it.
 class JvanCommands : public ::testing::Test {
   protected:
@@ -61,8 +43,8 @@ TEST_F(JvanCommands, ImportPrintsOneLinePerFileWritten) {
     for (const JvanRace& race : jvanMeetingDay(QDate(2002, 1, 5), u"09"_s, 1, 3))
         races.push_back(race);
     const QString archive = path(u"d020105.lzh"_s);
-    writeLhaArchive(archive, {lhaFile(u"JracDen1.dat"_s, racesOf(races)),
-                              lhaFile(u"JracUmaj.dat"_s, horsesFor(races))});
+    writeLhaArchive(archive, {lhaFile(u"JracDen1.dat"_s, jvanRaceLines(races)),
+                              lhaFile(u"JracUmaj.dat"_s, jvanHorseLines(races))});
     const CliRun run = morvCli({u"import"_s, u"jvan"_s, archive, u"--ini"_s, ini});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(
@@ -77,9 +59,10 @@ TEST_F(JvanCommands, AnUnsafeOrDamagedArchiveFailsAndWritesNothing) {
     const QString archive = path(u"d.lzh"_s);
     LhaMember climbing = lhaFile(u"x"_s, "x", 0);
     climbing.name = "..\\..\\Morv.ini";
-    writeLhaArchive(archive, {lhaFile(u"JracDen1.dat"_s,
-                                      racesOf(jvanMeetingDay(QDate(2002, 1, 5), u"06"_s, 1, 2))),
-                              climbing});
+    writeLhaArchive(archive,
+                    {lhaFile(u"JracDen1.dat"_s,
+                             jvanRaceLines(jvanMeetingDay(QDate(2002, 1, 5), u"06"_s, 1, 2))),
+                     climbing});
     CliRun run = morvCli({u"import"_s, u"jvan"_s, archive, u"--ini"_s, ini});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QStringList());

@@ -227,6 +227,24 @@ std::vector<JvanRace> jvanMeetingDay(QDate date, const QString& venue, int raceC
     return races;
 }
 
+QByteArray jvanRaceLines(const std::vector<JvanRace>& races) {
+    QByteArray bytes;
+    for (const JvanRace& race : races)
+        bytes += jvanRaceRecord(race);
+    return bytes;
+}
+
+QByteArray jvanHorseLines(const std::vector<JvanRace>& races) {
+    QByteArray bytes;
+    for (const JvanRace& race : races)
+        for (const JvanRunner& runner : race.runners) {
+            JvanHorse horse;
+            horse.name = runner.name;
+            bytes += jvanHorseRecord(horse);
+        }
+    return bytes;
+}
+
 QString jvanStem(const JvanRace& race) {
     return VenueName(race.venue.toInt()) + race.date.toString(u"yyyyMMdd");
 }

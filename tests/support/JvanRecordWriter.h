@@ -126,6 +126,11 @@ std::vector<JvanRace> jvanMeetingDay(QDate date, const QString& venue, int raceC
                                      int runners = 16);
 JvanRunner jvanRunner(int number, int runners);
 
+// The records of the races, as an archive's race-card member holds them, and a horse record per
+// runner named after it, as its horse member does.
+QByteArray jvanRaceLines(const std::vector<JvanRace>& races);
+QByteArray jvanHorseLines(const std::vector<JvanRace>& races);
+
 // The stem of a race's meeting day: the venue name (JRA courses only) and YYYYMMDD.
 QString jvanStem(const JvanRace& race);
 

@@ -21,24 +21,6 @@ using Outcome = ArchiveImportResult::Outcome;
 
 namespace {
 
-QByteArray racesOf(const std::vector<JvanRace>& races) {
-    QByteArray bytes;
-    for (const JvanRace& race : races)
-        bytes += jvanRaceRecord(race);
-    return bytes;
-}
-
-QByteArray horsesFor(const std::vector<JvanRace>& races) {
-    QByteArray bytes;
-    for (const JvanRace& race : races)
-        for (const JvanRunner& runner : race.runners) {
-            JvanHorse horse;
-            horse.name = runner.name;
-            bytes += jvanHorseRecord(horse);
-        }
-    return bytes;
-}
-
 QByteArray scheduleOf(int year) {
     JvanSchedule record;
     record.date = QDate(year, 12, 22);
@@ -115,9 +97,10 @@ QStringList namesOf(const std::vector<WrittenFile>& files) {
 TEST_F(JvanImportTest,
        ARaceCardArchiveGivesEachMeetingDayItsFilesAndReplacesThemWhenImportedAgain) {
     const std::vector<JvanRace> races = twoVenues();
-    const QString path = archive(u"d020105.lzh"_s, {lhaFile(u"JracDen1.dat"_s, racesOf(races)),
-                                                    lhaFile(u"JracUmaj.dat"_s, horsesFor(races)),
-                                                    lhaFile(u"readme.txt"_s, "JRA-VAN")});
+    const QString path =
+        archive(u"d020105.lzh"_s, {lhaFile(u"JracDen1.dat"_s, jvanRaceLines(races)),
+                                   lhaFile(u"JracUmaj.dat"_s, jvanHorseLines(races)),
+                                   lhaFile(u"readme.txt"_s, "JRA-VAN")});
     // An old file of another letter case is the one replaced.
     put(u"中山20020105.DEN"_s, "old");
     const ArchiveImportResult first = import(JvanImportMode::RaceCard, path);
@@ -127,7 +110,7 @@ TEST_F(JvanImportTest,
                            u"京都20020105.den 2926"_s, u"京都20020105.uma 28810"_s}));
     const std::map<QString, QByteArray> once = dataFolder();
     EXPECT_EQ(once.size(), 4u);
-    EXPECT_EQ(once.at(u"中山20020105.DEN"_s), racesOf({races[0], races[1]}));
+    EXPECT_EQ(once.at(u"中山20020105.DEN"_s), jvanRaceLines({races[0], races[1]}));
 
     const ArchiveImportResult again = import(JvanImportMode::RaceCard, path);
     EXPECT_EQ(again.outcome, Outcome::Imported);
@@ -148,7 +131,7 @@ TEST_F(JvanImportTest, AnArchiveOfTheOtherKindImportsNothing) {
     const QString schedule =
         archive(u"y2002.lzh"_s, {lhaFile(u"JracSch1.dat"_s, scheduleOf(2002))});
     const QString raceCard =
-        archive(u"d020105.lzh"_s, {lhaFile(u"JracDen1.dat"_s, racesOf(twoVenues()))});
+        archive(u"d020105.lzh"_s, {lhaFile(u"JracDen1.dat"_s, jvanRaceLines(twoVenues()))});
     const ArchiveImportResult asRaceCard = import(JvanImportMode::RaceCard, schedule);
     EXPECT_EQ(asRaceCard.outcome, Outcome::NothingToImport);
     EXPECT_EQ(asRaceCard.message, u"y2002.lzh holds no JracDen1.dat.");
@@ -165,9 +148,9 @@ TEST_F(JvanImportTest, AFailedImportLeavesTheOldFilesAsTheyWere) {
     put(u"中山20020105.uma"_s, "old horses");
     const std::map<QString, QByteArray> before = dataFolder();
 
-    LhaMember badCrc = lhaFile(u"JracUmaj.dat"_s, horsesFor(races));
+    LhaMember badCrc = lhaFile(u"JracUmaj.dat"_s, jvanHorseLines(races));
     badCrc.crc = 0;
-    QByteArray shortLine = racesOf(races);
+    QByteArray shortLine = jvanRaceLines(races);
     shortLine.remove(10, 1);
     LhaMember climbing = lhaFile(u"x"_s, "x", 0);
     climbing.name = "..\\..\\jvan\\中山20020105.den";
@@ -178,11 +161,11 @@ TEST_F(JvanImportTest, AFailedImportLeavesTheOldFilesAsTheyWere) {
     };
     for (const Case& c : {
              Case{"bad CRC after a good member",
-                  {lhaFile(u"JracDen1.dat"_s, racesOf(races)), badCrc},
+                  {lhaFile(u"JracDen1.dat"_s, jvanRaceLines(races)), badCrc},
                   u"d.lzh: member \"JracUmaj.dat\" is damaged: its bytes do not match the CRC of "
                   "its header. Nothing was imported."_s},
              Case{"a name that climbs out",
-                  {lhaFile(u"JracDen1.dat"_s, racesOf(races)), climbing},
+                  {lhaFile(u"JracDen1.dat"_s, jvanRaceLines(races)), climbing},
                   u"leads out of its folder"_s},
              Case{"a race line cut short",
                   {lhaFile(u"JracDen1.dat"_s, shortLine)},
@@ -202,8 +185,8 @@ TEST_F(JvanImportTest, AFailedImportLeavesTheOldFilesAsTheyWere) {
     QDir().mkpath(jvanDir() + u"京都20020105.uma"_s);
     const ArchiveImportResult blocked =
         import(JvanImportMode::RaceCard,
-               archive(u"d.lzh"_s, {lhaFile(u"JracDen1.dat"_s, racesOf(races)),
-                                    lhaFile(u"JracUmaj.dat"_s, horsesFor(races))}));
+               archive(u"d.lzh"_s, {lhaFile(u"JracDen1.dat"_s, jvanRaceLines(races)),
+                                    lhaFile(u"JracUmaj.dat"_s, jvanHorseLines(races))}));
     EXPECT_EQ(blocked.outcome, Outcome::Failed);
     EXPECT_TRUE(blocked.message.contains(u"京都20020105.uma: is a folder"_s))
         << blocked.message.toStdString();
@@ -212,7 +195,7 @@ TEST_F(JvanImportTest, AFailedImportLeavesTheOldFilesAsTheyWere) {
 
 TEST_F(JvanImportTest, AStoppedImportWritesNothing) {
     const std::vector<JvanRace> races = twoVenues();
-    const QString path = archive(u"d.lzh"_s, {lhaFile(u"JracDen1.dat"_s, racesOf(races))});
+    const QString path = archive(u"d.lzh"_s, {lhaFile(u"JracDen1.dat"_s, jvanRaceLines(races))});
     const ArchiveImportResult result =
         import(JvanImportMode::RaceCard, path, [](const ArchiveProgress&) { return false; });
     EXPECT_EQ(result.outcome, Outcome::Cancelled);
@@ -220,7 +203,8 @@ TEST_F(JvanImportTest, AStoppedImportWritesNothing) {
 }
 
 TEST_F(JvanImportTest, AMissingDataFolderFailsBeforeTheArchiveIsRead) {
-    const QString path = archive(u"d.lzh"_s, {lhaFile(u"JracDen1.dat"_s, racesOf(twoVenues()))});
+    const QString path =
+        archive(u"d.lzh"_s, {lhaFile(u"JracDen1.dat"_s, jvanRaceLines(twoVenues()))});
     LhaExtractor extractor;
     const ArchiveImportResult missing =
         Jvan_Import(JvanImportMode::RaceCard, path, jvanDir() + u"none/"_s, extractor);

@@ -32,13 +32,6 @@ namespace {
 
 const QDate kDay(2002, 1, 5);
 
-QByteArray racesOf(const std::vector<morv::test::JvanRace>& races) {
-    QByteArray bytes;
-    for (const morv::test::JvanRace& race : races)
-        bytes += morv::test::jvanRaceRecord(race);
-    return bytes;
-}
-
 // A JRA-VAN folder holding one meeting day of three races of 18 runners with their horses.
 class FrmNewsTest : public ::testing::Test {
   protected:
@@ -154,8 +147,9 @@ TEST_F(FrmNewsTest, AnImportListsTheDaysAgainEvenWhenCancelled) {
     testDesktop.files.path = context.settings.JvanLhaDir + u"d020112.lzh"_s;
     morv::test::writeLhaArchive(
         testDesktop.files.path,
-        {morv::test::lhaFile(u"JracDen1.dat"_s, racesOf(morv::test::jvanMeetingDay(
-                                                    QDate(2002, 1, 12), u"09"_s, 1, 8)))});
+        {morv::test::lhaFile(u"JracDen1.dat"_s,
+                             morv::test::jvanRaceLines(
+                                 morv::test::jvanMeetingDay(QDate(2002, 1, 12), u"09"_s, 1, 8)))});
     fileItem(u"Jvan解凍"_s)->trigger();
     EXPECT_EQ(items(window->dayList()).last(), u"阪神20020112");
     EXPECT_TRUE(testDesktop.prompt.messages.isEmpty());

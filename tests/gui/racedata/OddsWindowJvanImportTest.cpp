@@ -52,13 +52,6 @@ class OddsWindowJvanImport : public ::testing::Test {
     QPointer<FrmOdds> window;
 };
 
-QByteArray racesOf(const std::vector<morv::test::JvanRace>& races) {
-    QByteArray bytes;
-    for (const morv::test::JvanRace& race : races)
-        bytes += morv::test::jvanRaceRecord(race);
-    return bytes;
-}
-
 } // namespace
 
 TEST_F(OddsWindowJvanImport, TheChosenRaceCardArchiveIsSplitIntoTheDataFolder) {
@@ -67,8 +60,8 @@ TEST_F(OddsWindowJvanImport, TheChosenRaceCardArchiveIsSplitIntoTheDataFolder) {
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isEnabled());
     testDesktop.files.path = archiveOf({morv::test::lhaFile(
-        u"JracDen1.dat"_s,
-        racesOf(morv::test::jvanMeetingDay(QDate(2002, 1, 5), u"06"_s, 12, 16)))});
+        u"JracDen1.dat"_s, morv::test::jvanRaceLines(
+                               morv::test::jvanMeetingDay(QDate(2002, 1, 5), u"06"_s, 12, 16)))});
     item->trigger();
     ASSERT_EQ(testDesktop.files.asked.size(), 1u);
     EXPECT_EQ(testDesktop.files.asked[0].title, u"ファイル解凍");
@@ -88,7 +81,8 @@ TEST_F(OddsWindowJvanImport, TheChosenRaceCardArchiveIsSplitIntoTheDataFolder) {
 TEST_F(OddsWindowJvanImport, ADamagedArchiveIsRefusedWithAMessageThatSaysWhy) {
     window = FrmOdds::open(context, nullptr, &desktop);
     morv::test::LhaMember damaged = morv::test::lhaFile(
-        u"JracDen1.dat"_s, racesOf(morv::test::jvanMeetingDay(QDate(2002, 1, 5), u"06"_s, 1, 2)));
+        u"JracDen1.dat"_s,
+        morv::test::jvanRaceLines(morv::test::jvanMeetingDay(QDate(2002, 1, 5), u"06"_s, 1, 2)));
     damaged.crc = std::uint16_t(morv::test::lhaCrc16(damaged.data) ^ 0xFFFF);
     testDesktop.files.path = archiveOf({damaged});
     fileItem(u"Jvan解凍"_s)->trigger();
