@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libicu-dev liblhasa-dev lhasa
   libxdo-dev xdotool libxtst-dev xvfb x11-utils x11-xkb-utils
   poppler-utils fonts-ipafont-gothic qt6-translations-l10n
+  file
 )
 if [ "${1:-}" = "--checks" ]; then
   packages+=(clang-14 libclang-rt-14-dev)
