@@ -18,7 +18,10 @@ double shownTotal(double sum) {
 } // namespace
 
 void BetList::setCell(qsizetype index, BetColumn column, const QString& text) {
-    m_rows.at(std::size_t(index))[column] = text;
+    BetRow& row = m_rows.at(std::size_t(index));
+    row[column] = text;
+    if (column == ColAmount || column == ColOdds)
+        row.shortPayout = false;
 }
 
 void BetList::setChecked(qsizetype index, bool checked) {
@@ -27,6 +30,10 @@ void BetList::setChecked(qsizetype index, bool checked) {
 
 void BetList::setSelected(qsizetype index, bool selected) {
     m_rows.at(std::size_t(index)).selected = selected;
+}
+
+void BetList::setShortPayout(qsizetype index, bool shortPayout) {
+    m_rows.at(std::size_t(index)).shortPayout = shortPayout;
 }
 
 void BetList::clickRow(qsizetype index) {

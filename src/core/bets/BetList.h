@@ -20,6 +20,7 @@ class BetList {
     void setCell(qsizetype index, BetColumn column, const QString& text);
     void setChecked(qsizetype index, bool checked);
     void setSelected(qsizetype index, bool selected);
+    void setShortPayout(qsizetype index, bool shortPayout);
 
     // The last row clicked while selected; the editor's modify command works on it. It is
     // forgotten whenever rows are removed, so it never names a different bet than was clicked.

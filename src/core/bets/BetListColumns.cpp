@@ -18,4 +18,10 @@ const std::array<BetListColumn, kBetColumnCount>& betListColumns() {
     return columns;
 }
 
+std::optional<Rgb> betRowBackground(const BetRow& row) {
+    if (row.shortPayout)
+        return Rgb{0xFF, 0xD8, 0xA0};
+    return std::nullopt;
+}
+
 } // namespace morv

@@ -28,6 +28,9 @@ struct BetRow {
     std::array<QString, kBetColumnCount> cells;
     bool checked = false;  // the row's check box
     bool selected = false; // highlighted; several rows may be at once
+    // トリガミ: after the last allocation its payout stays below its race's stake. Editing the
+    // amount or the odds drops the mark, as it may no longer hold.
+    bool shortPayout = false;
 
     const QString& operator[](BetColumn column) const { return cells[column]; }
     QString& operator[](BetColumn column) { return cells[column]; }

@@ -3,6 +3,9 @@
 #include "app/AmountText.h"
 #include "app/TextValue.h"
 #include "BetList.h"
+#include "RacePayout.h"
+#include "ShortPayouts.h"
+#include "TargetProfit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,18 +84,31 @@ Payout evenPayout(int64_t budget, const std::vector<ChosenRow>& chosen) {
     return payout;
 }
 
-// The 1-based numbers of the chosen rows whose odds cannot weigh a payout.
-QStringList rowsWithoutOdds(const std::vector<ChosenRow>& chosen) {
+// The refusal for chosen rows whose odds cannot weigh a payout (they would divide by zero),
+// with their 1-based numbers; empty when every row has usable odds.
+QString oddsRefusal(const std::vector<ChosenRow>& chosen, QStringView kindName) {
     QStringList rows;
     for (const ChosenRow& row : chosen)
         if (!(row.odds > 0))
             rows.append(QString::number(row.index + 1));
-    return rows;
+    if (rows.isEmpty())
+        return {};
+    return QStringLiteral("オッズのない買目があるため%1を計算できません（%2行目）")
+        .arg(kindName, rows.join(u", "));
+}
+
+TargetAllocation targetProfit(const BetList& list, const std::vector<ChosenRow>& chosen,
+                              int64_t budget, int64_t target) {
+    std::vector<TargetBet> bets;
+    for (const ChosenRow& row : chosen)
+        bets.push_back({raceOf(list.row(row.index)), row.odds});
+    return targetProfitAmounts(bets, budget, target);
 }
 
 } // namespace
 
-std::optional<QString> Soneki(BetList& list, InvestmentKind kind, QStringView budgetText) {
+std::optional<QString> Soneki(BetList& list, InvestmentKind kind, QStringView budgetText,
+                              int64_t targetYen) {
     const int64_t budget =
         std::min<int64_t>(amountYen(budgetText), std::numeric_limits<int32_t>::max());
     const std::vector<ChosenRow> chosen = chosenRows(list);
@@ -102,20 +118,27 @@ std::optional<QString> Soneki(BetList& list, InvestmentKind kind, QStringView bu
     bool overflow = false;
     if (kind == InvestmentKind::EvenStake) {
         amounts = evenStake(budget, chosen.size());
-    } else {
-        // Such a row would divide by zero: refuse the whole calculation instead.
-        const QStringList missing = rowsWithoutOdds(chosen);
-        if (!missing.isEmpty())
-            return QStringLiteral("オッズのない買目があるため平均払戻を計算できません（") +
-                   missing.join(u", ") + QStringLiteral("行目）");
+    } else if (kind == InvestmentKind::EvenPayout) {
+        if (const QString refusal = oddsRefusal(chosen, u"平均払戻"); !refusal.isEmpty())
+            return refusal;
         Payout payout = evenPayout(budget, chosen);
         amounts = std::move(payout.amounts);
         overflow = payout.overflow;
+    } else {
+        if (const QString refusal = oddsRefusal(chosen, u"目標利益"); !refusal.isEmpty())
+            return refusal;
+        TargetAllocation allocation = targetProfit(list, chosen, budget, targetYen);
+        if (!allocation.refusal.isEmpty())
+            return allocation.refusal;
+        amounts = std::move(allocation.amounts);
     }
+    std::vector<qsizetype> written;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         list.setCell(chosen[i].index, ColAmount, QString::number(amounts[i]));
         list.setChecked(chosen[i].index, false);
+        written.push_back(chosen[i].index);
     }
+    MarkShortPayouts(list, written);
     if (overflow)
         return QStringLiteral("投資計算 Err %1 %2")
             .arg(kOverflowError)

@@ -27,9 +27,10 @@ enum class MainCommand {
     ReserveSend,
     ReserveVotingData,
     ReserveCancel,
-    // 投資計算(&M), also the first two buttons
+    // 投資計算(&M), the first two also buttons
     EvenStake,
     EvenPayout,
+    TargetProfit,
     CheckAll,
     UncheckAll,
     CheckSelected,

@@ -7,6 +7,7 @@ bool needsRows(MainCommand command) {
     switch (command) {
     case MainCommand::EvenStake:
     case MainCommand::EvenPayout:
+    case MainCommand::TargetProfit:
     case MainCommand::SendVote:
     case MainCommand::SendForced:
     case MainCommand::SendBatch:

@@ -56,7 +56,7 @@ void MainWindowModel::loadOdds() {
 }
 
 std::optional<QString> MainWindowModel::invest(InvestmentKind kind) {
-    return Soneki(m_list, kind, m_editor.amount);
+    return Soneki(m_list, kind, m_editor.amount, m_targetProfit);
 }
 
 QString MainWindowModel::dayFileDate() const {

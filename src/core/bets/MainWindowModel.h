@@ -43,8 +43,12 @@ class MainWindowModel {
     // The odds of every listed bet from the odds files of the data folder.
     void loadOdds();
 
-    // Spreads the amount box's budget over the chosen rows; the message to show, if any.
+    // Spreads the amount box's budget over the chosen rows; the message to show, if any. A
+    // target profit aims at the last target given.
     std::optional<QString> invest(InvestmentKind kind);
+    // The target of 目標利益 in yen; 0 until the user gives one.
+    qint64 targetProfit() const { return m_targetProfit; }
+    void setTargetProfit(qint64 yen) { m_targetProfit = yen; }
 
     // The day's date as the bet files are named (yymmdd of the first meeting).
     QString dayFileDate() const;
@@ -69,6 +73,7 @@ class MainWindowModel {
     EditorState m_editor;
     BetFileWatch m_watch;
     QString m_modeText;
+    qint64 m_targetProfit = 0;
     bool m_batchRunning = false;
     bool m_stopRequested = false;
 };

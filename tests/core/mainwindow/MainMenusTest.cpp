@@ -32,7 +32,7 @@ TEST(MainMenus, CaptionsAndSeparatorsInTheWindowsOrder) {
         {u"送出(&B)",
          u"投票|強制投票|一括投票|-|ﾃｽﾄﾓｰﾄﾞ[投票要項取得しない|投票要項自動取得|-|解除]"},
         {u"ﾀｲﾏｰ予約(&T)", u"実行|投票要項取得|-|取消"},
-        {u"投資計算(&M)", u"平均投資|平均払戻|-|全選択|全解除|ﾏﾙﾁｾﾚｸﾄ選択"},
+        {u"投資計算(&M)", u"平均投資|平均払戻|目標利益|-|全選択|全解除|ﾏﾙﾁｾﾚｸﾄ選択"},
         {u"買目(&K)", u"行削除|全削除|ﾏﾙﾁｾﾚｸﾄ削除|-|修正|-|オッズ取込"},
         {u"ｵﾌﾟｼｮﾝ(&O)", u"ｵｯｽﾞﾋﾞｭｱ|NoteBet|ﾊﾟﾄﾞｯｸ|-|Sorbinet|Jraｶﾚﾝﾀﾞｰ"},
         {u"設定(&S)", u"初期設定|WARS設定"},
@@ -67,8 +67,9 @@ TEST(MainMenus, ButtonTooltipsAreTheCaptionsInFullWidth) {
 TEST(MainControlRules, TheListCommandsFollowTheBetList) {
     const MainControlState empty{false, false};
     const MainControlState rows{true, false};
-    for (MainCommand c : {MainCommand::EvenStake, MainCommand::EvenPayout, MainCommand::SendVote,
-                          MainCommand::SendForced, MainCommand::SendBatch, MainCommand::BetCheck}) {
+    for (MainCommand c : {MainCommand::EvenStake, MainCommand::EvenPayout,
+                          MainCommand::TargetProfit, MainCommand::SendVote, MainCommand::SendForced,
+                          MainCommand::SendBatch, MainCommand::BetCheck}) {
         EXPECT_FALSE(isCommandEnabled(c, empty));
         EXPECT_TRUE(isCommandEnabled(c, rows));
     }
