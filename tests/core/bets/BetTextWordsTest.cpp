@@ -123,3 +123,28 @@ TEST(BetTextWords, TheOddsAreTheOddsWordAsWritten) {
         expectRows({{{u"東京 11R 馬連 3-5 "_s + odds + u" 100"_s},
                      {u"東京|11|馬連|3|5|"_s + odds + u"|100|||"_s}}});
 }
+
+// Tabs and full-width blanks end no word; a full-width blank inside a word is narrowed with it.
+TEST(BetTextWords, BlanksOtherThanTheSeparatorAreTrimmedFromWordsButSplitNone) {
+    expectRows({
+        {{u"東京  11R   馬連 3-5  100 "_s}, {u"東京|11|馬連|3|5||100|||"_s}},
+        {{u"\t東京 \t11R\t 馬連 3-5 \t100\t"_s}, {u"東京|11|馬連|3|5||100|||"_s}},
+        {{u"　東京 11R 馬連 3-5 100　"_s}, {u"東京|11|馬連|3|5||100|||"_s}},
+        {{u"東京 　 11R 馬連 　3-5　 100"_s}, {u"東京|11|馬連|3|5||100|||"_s}},
+        {{u"東京 11R 馬連 3-5\t100"_s}, {}},
+        {{u"東京　11R 馬連 3-5 100"_s}, {u"東京　１１Ｒ|東京 11|馬連|3|5||100|||"_s}},
+        {{u"東京 11R 馬連 3-5 100　X"_s}, {}},
+        {{u"東京 5回　8日 11R 馬連 3-5 100"_s}, {u"東京|11|馬連|3|5||100|||"_s}},
+        {{u"東京 5回 8日　11R 馬連 3-5 100"_s}, {u"東京８日|8日 11|馬連|3|5||100|||"_s}},
+        {{u"東京 11R 馬連 3-5 ｒ"_s, u"3-5 100"_s}, {u"東京|11|馬連|3|5||100|||"_s}},
+        // A letter whose upper case is longer.
+        {{u"ß 東京 11R 馬連 3-5 100 ß"_s}, {}},
+        {{u""_s, u" "_s, u"　"_s, u"\t"_s, u"東京 11R 馬連 3-5 100"_s},
+         {u"東京|11|馬連|3|5||100|||"_s}},
+    });
+    expectRows({{{u" 東京 ,11R\t,　馬連,3-5 ,　100　"_s}, {u"東京|11|馬連|3|5||100|||"_s}},
+                {{u"東京,11R,馬連,3-5,100,"_s}, {}},
+                {{u"東京,,11R, ,馬連,　,3-5,100"_s}, {u"東京|11|馬連|3|5||100|||"_s}},
+                {{u"東京,11R,馬連,3-5 100"_s}, {}}},
+               BetTextFormat::Csv);
+}
