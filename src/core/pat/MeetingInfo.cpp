@@ -26,10 +26,11 @@ constexpr qsizetype kHorseStatusAt = 0, kFrameStatusAt = 18, kFramePairStatusAt 
 constexpr qsizetype kRaceStatusAt = 574;
 
 // One status character. Anything but a digit (a blank of a short file, a broken byte) counts as
-// "0" so that it never passes for a runner or a race.
+// "0" so that it never passes for a runner or a race. A digit is one byte of its own in code page
+// 932, so the byte is tested without decoding: a record holds over a thousand of them.
 QString statusAt(const FixedRecord& record, qsizetype offset) {
-    const QString c = record.text(offset, 1);
-    return c.size() == 1 && c.at(0) >= u'0' && c.at(0) <= u'9' ? c : QStringLiteral("0");
+    const QByteArray c = record.bytes(offset, 1);
+    return QString(QLatin1Char(c.size() == 1 && c.at(0) >= '0' && c.at(0) <= '9' ? c.at(0) : '0'));
 }
 
 // The last character of a two-digit field ("08" and " 8" both give "8").

@@ -1,11 +1,13 @@
 #include "BetListView.h"
 
+#include "app/PlainFontHeader.h"
 #include "app/QtAlignment.h"
 #include "app/Twips.h"
 #include "bets/BetList.h"
 #include "bets/BetListColumns.h"
 
 #include <algorithm>
+#include <QColor>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -13,6 +15,10 @@ namespace morv::gui {
 
 BetListView::BetListView(BetList& list, QWidget* parent) : QTreeWidget(parent), m_list(list) {
     setObjectName(QStringLiteral("ListView1"));
+    auto* plainHeader = new PlainFontHeader(Qt::Horizontal, this);
+    plainHeader->setSectionsMovable(header()->sectionsMovable());
+    plainHeader->setDefaultAlignment(header()->defaultAlignment());
+    setHeader(plainHeader);
     QFont listFont = font();
     listFont.setPointSizeF(kBetListFontPoints);
     setFont(listFont);
@@ -56,9 +62,12 @@ void BetListView::render() {
     for (const BetRow& row : m_list.rows()) {
         auto* item = new QTreeWidgetItem;
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        const std::optional<Rgb> back = betRowBackground(row);
         for (int i = 0; i < kBetColumnCount; ++i) {
             item->setText(i, row.cells[std::size_t(i)]);
             item->setTextAlignment(i, toQtAlignment(columns[std::size_t(i)].align));
+            if (back)
+                item->setBackground(i, QColor(back->red, back->green, back->blue));
         }
         item->setCheckState(0, row.checked ? Qt::Checked : Qt::Unchecked);
         items.append(item);
