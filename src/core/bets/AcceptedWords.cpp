@@ -1,7 +1,8 @@
 #include "AcceptedWords.h"
 
 #include <algorithm>
-#include <bitset>
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace morv {
@@ -32,42 +33,47 @@ const AcceptedWords kTable[] = {
 };
 
 struct Entry {
-    char16_t first; // the word's first character, the key of the search
     QStringView word;
     QString name;
 };
 
-// Every accepted word with its name, sorted by word for a search without allocations (a bet
-// file has thousands of words), and the characters they start with: most words of a bet file
-// (races, horses, odds, amounts) start like no accepted word and are passed over at once.
+// Every accepted word with its name, grouped by the word's first character: a word is compared
+// only with the few that start like it, found without a search (a bet file has thousands of
+// words). Most words of a bet file (races, horses, odds, amounts) start like no accepted word and
+// are passed over at once.
 struct Lookup {
     std::vector<Entry> entries;
-    std::bitset<0x10000> firsts;
+    // Where the words starting with a character begin in `entries`, plus one; 0 for a character
+    // no accepted word starts with.
+    std::array<quint8, 0x10000> groupStarts{};
 
     Lookup() {
         for (const AcceptedWords& row : kTable)
-            for (const char16_t* word : row.words) {
-                entries.push_back({word[0], QStringView(word), QString::fromUtf16(row.name)});
-                firsts.set(word[0]);
-            }
+            for (const char16_t* word : row.words)
+                entries.push_back({QStringView(word), QString::fromUtf16(row.name)});
         // Stable: of two rows listing one word, the first keeps it.
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const Entry& a, const Entry& b) { return a.word < b.word; });
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.word.front() < b.word.front();
+        });
+        for (std::size_t i = entries.size(); i-- > 0;)
+            groupStarts[entries[i].word.front().unicode()] = quint8(i + 1);
     }
 };
 
 } // namespace
 
 const QString* acceptedName(QStringView word) {
-    static const Lookup lookup;
-    if (word.isEmpty() || !lookup.firsts.test(word.front().unicode()))
+    static const auto* const lookup = new Lookup;
+    if (word.isEmpty())
         return nullptr;
-    // The few words that start with the same character, compared whole.
-    const char16_t first = word.front().unicode();
-    auto entry = std::lower_bound(lookup.entries.begin(), lookup.entries.end(), first,
-                                  [](const Entry& e, char16_t c) { return e.first < c; });
-    for (; entry != lookup.entries.end() && entry->first == first; ++entry)
-        if (entry->word.size() == word.size() && entry->word == word)
+    const QChar first = word.front();
+    const std::size_t start = lookup->groupStarts[first.unicode()];
+    if (start == 0)
+        return nullptr;
+    const std::u16string_view text(word.utf16(), std::size_t(word.size()));
+    for (auto entry = lookup->entries.begin() + qsizetype(start - 1);
+         entry != lookup->entries.end() && entry->word.front() == first; ++entry)
+        if (std::u16string_view(entry->word.utf16(), std::size_t(entry->word.size())) == text)
             return &entry->name;
     return nullptr;
 }

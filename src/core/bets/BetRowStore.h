@@ -21,6 +21,9 @@ class BetRowStore {
     // Stores the bet's row, or counts it as left out when the store is full. A bet without a
     // meeting takes its place among the most a file gives, but gives no row.
     void add(BetRow&& row);
+    // The same for a row built in place: the row to fill, holding the meeting, or nothing when
+    // the bet gives none.
+    BetRow* addRow(const QString& meeting);
     // Counts bets that were not built because they would not have fitted.
     void leaveOut(quint64 count) { m_leftOut += count; }
 

@@ -7,20 +7,11 @@
 #include "BetKinds.h"
 #include "BetRowCells.h"
 
-#include <algorithm>
 #include <array>
 #include <QList>
-#include <string_view>
 
 namespace morv {
 namespace {
-
-// Most words are ASCII or kanji, which have one width only: they are read as they are, without
-// a narrowed copy.
-bool hasOneWidthOnly(QChar c) {
-    const char16_t u = c.unicode();
-    return u < 0x80 || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF61 && u <= 0xFF9F);
-}
 
 // What a word may be, by its first character.
 enum class Lead { Venue, Type, Number, Other };
@@ -33,26 +24,28 @@ Lead leadOf(QStringView word) {
     if (c < 0x80)
         return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'&' ? Lead::Number
                                                                                : Lead::Other;
-    if (std::u16string_view(u"札函福新東中名京阪小").find(c) != std::u16string_view::npos)
+    // A switch, which the compiler makes a jump rather than a search.
+    switch (c) {
+    case u'札':
+    case u'函':
+    case u'福':
+    case u'新':
+    case u'東':
+    case u'中':
+    case u'名':
+    case u'京':
+    case u'阪':
+    case u'小':
         return Lead::Venue;
-    if (std::u16string_view(u"単複枠馬ﾜ").find(c) != std::u16string_view::npos)
+    case u'単':
+    case u'複':
+    case u'枠':
+    case u'馬':
+    case u'ﾜ':
         return Lead::Type;
-    return Lead::Other;
-}
-
-// QChar::isSpace, without its table look-up for kana and kanji: no blank lies above U+3000, the
-// ideographic blank.
-bool isBlank(QChar c) {
-    return c.unicode() <= 0x3000 && c.isSpace();
-}
-
-// QStringView::trimmed, inline: lines and words are short, and seldom have blanks to trim.
-QStringView trimmedText(QStringView text) {
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
+    default:
+        return Lead::Other;
+    }
 }
 
 // Where the first `c` at or after `from` is in a short text, or its size when there is none. A
@@ -70,40 +63,6 @@ qsizetype lastIndexIn(QStringView text, QChar c) {
         --i;
     return i - 1;
 }
-
-// Letters have cases; ASCII other than a-z, kana and kanji do not. A line without any letter
-// that may have a case is upper-case already.
-bool hasNoLowerCase(QStringView line) {
-    return std::all_of(line.begin(), line.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u < 0x80 && !(u >= u'a' && u <= u'z')) || (u >= 0x3040 && u <= 0x30FF) ||
-               (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF61 && u <= 0xFF9F);
-    });
-}
-
-// The line in upper case; a line handed over is changed in place.
-QString upperCase(QString line) {
-    return hasNoLowerCase(line) ? std::move(line) : std::move(line).toUpper();
-}
-
-} // namespace
-
-// Every test is made on every character, without a branch: words are short, and which test a
-// character passes cannot be foreseen.
-inline BetTextReader::WordMarks BetTextReader::marksOf(QStringView word) {
-    WordMarks marks;
-    for (const QChar c : word) {
-        marks.kai |= c == u'回';
-        marks.race |= c == u'R';
-        marks.dash |= c == u'-';
-        marks.point |= c == u'.';
-        marks.equals |= c == u'=';
-        marks.wide |= !hasOneWidthOnly(c);
-    }
-    return marks;
-}
-
-namespace {
 
 // Texts made once and kept for the whole program (never destroyed: cells may hold copies until
 // its very end). A copy shares the characters of its kept text without a count of references:
@@ -179,22 +138,19 @@ QList<QStringView> leadingParts(QStringView text, QChar separator, std::size_t m
 }
 
 // A flow: the axis, a dash, then the partners separated by commas (1-2,5,7).
-void appendFlow(const BetRow& base, QStringView axis, QStringView partners, BetRowStore& store) {
+template <typename AddPair>
+void appendFlow(QStringView axis, QStringView partners, BetRowStore& store, AddPair addPair) {
     const quint64 count = quint64(partners.count(u',')) + 1;
     const QList<QStringView> list = leadingParts(partners, u',', store.room());
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        BetRow row = base;
-        setPairCells(row, cellText(axis),
-                     cellText(quint64(i) + 1 == count ? list[i].trimmed() : list[i]));
-        store.add(std::move(row));
-    }
+    for (qsizetype i = 0; i < list.size(); ++i)
+        addPair(axis, quint64(i) + 1 == count ? list[i].trimmed() : list[i]);
     store.leaveOut(count - quint64(list.size()));
 }
 
 // A box: numbers joined by dashes (2-4-6), every pair of them once; a bracket box also pairs
 // every frame with itself. Pairs are built only while the store has room; the rest are counted.
-void appendBox(const BetRow& base, QStringView horses, BetRowStore& store) {
-    const bool bracket = isBracketType(base[ColType]);
+template <typename AddPair>
+void appendBox(QStringView horses, bool bracket, BetRowStore& store, AddPair addPair) {
     const quint64 count = quint64(horses.count(u'-')) + 1;
     const quint64 pairs = bracket ? count * (count + 1) / 2 : count * (count - 1) / 2;
     // The pairs that fit take their numbers from the first room + 1 numbers only.
@@ -203,9 +159,7 @@ void appendBox(const BetRow& base, QStringView horses, BetRowStore& store) {
     quint64 built = 0;
     for (qsizetype i = 0; i < numbers.size() && !store.isFull(); ++i)
         for (qsizetype j = i + partnerOffset; j < numbers.size() && !store.isFull(); ++j) {
-            BetRow row = base;
-            setPairCells(row, cellText(numbers[i]), cellText(numbers[j]));
-            store.add(std::move(row));
+            addPair(numbers[i], numbers[j]);
             ++built;
         }
     store.leaveOut(pairs - built);
@@ -213,17 +167,17 @@ void appendBox(const BetRow& base, QStringView horses, BetRowStore& store) {
 
 } // namespace
 
-BetTextReader::Word BetTextReader::LineWords::wordOf(QStringView word) {
-    WordMarks marks = marksOf(word);
-    QStringView halfWidth = word;
-    if (marks.wide) {
+BetTextReader::Word BetTextReader::LineWords::wordOf(const ScannedWord& word) {
+    WordMarks marks = word.marks;
+    QStringView halfWidth = word.text;
+    if (marks.has(WordMarks::Wide)) {
         // A string's characters stay where they are when the list moves it.
-        halfWidthCopies.append(width::narrow(word));
+        halfWidthCopies.append(width::narrow(halfWidth));
         halfWidth = halfWidthCopies.back();
         marks = marksOf(halfWidth);
     }
     if (const QString* name = acceptedName(halfWidth))
-        return {*name, name, marksOf(*name)};
+        return {*name, name, {}}; // kanji and half-width kana only: no name holds a mark
     return {halfWidth, nullptr, marks};
 }
 
@@ -242,30 +196,31 @@ bool BetTextReader::LineWords::dayFollows(qsizetype from) {
     return *lastDay >= from;
 }
 
-void BetTextReader::readLine(QString rawLine, BetRowStore& store) {
-    const QString upper = upperCase(std::move(rawLine));
-    const QStringView line = trimmedText(upper);
+void BetTextReader::readLine(QString text, BetRowStore& store) {
     const QChar separator = m_format == BetTextFormat::Bet ? u' ' : u',';
+    QStringView line = trimmedText(text);
+    if (!m_scan.scan(line, separator, BetWordScan::Case::Check)) {
+        text = std::move(text).toUpper();
+        line = trimmedText(text);
+        m_scan.scan(line, separator, BetWordScan::Case::Known);
+    }
     LineWords words(line);
     // Every word followed by a separator is read; the last one only gives a race or the amount.
-    qsizetype start = 0;
-    for (qsizetype end; (end = indexIn(line, separator, start)) < line.size(); start = end + 1) {
-        const QStringView word = trimmedText(line.sliced(start, end - start));
-        if (!word.isEmpty())
-            readWord(words.wordOf(word), end + 1, words);
-    }
+    const std::span<const ScannedWord> scanned = m_scan.words();
+    for (auto word = scanned.begin(); word + 1 != scanned.end(); ++word)
+        if (!word->text.isEmpty())
+            readWord(words.wordOf(*word), word->end + 1, words);
     words.settleHorseNumber();
     if (words.dayTextFrom >= 0)
         m_dayText = trimmedText(line.sliced(words.dayTextFrom)).toString();
     if (words.venueGiven || words.dayTextFrom >= 0)
         m_meeting = meetingCell(m_venue, m_dayText);
-    const QStringView lastWord = trimmedText(line.sliced(start));
-    const WordMarks lastMarks = marksOf(lastWord);
-    if (lastMarks.race)
-        setRace(lastWord);
+    const ScannedWord& lastWord = scanned.back();
+    if (lastWord.marks.has(WordMarks::Race))
+        setRace(lastWord.text);
     // A closing word such as 合計=5000 is a note, not an amount.
-    if (!lastMarks.equals && !line.isEmpty())
-        words.amount = lastWord;
+    if (!lastWord.marks.has(WordMarks::Equals) && !line.isEmpty())
+        words.amount = lastWord.text;
     storeBets(words, store);
 }
 
@@ -283,21 +238,21 @@ void BetTextReader::readWord(const Word& word, qsizetype restFrom, LineWords& li
     }
     // One word may set several fields: each test below is made on its own.
     const WordMarks& marks = word.marks;
-    if (marks.kai) {
+    if (marks.has(WordMarks::Kai)) {
         // The day word follows the kai word (5回 8日): the day text, the rest of the line after
         // this word, starts with its digit. It is cut once the line is read.
         if (line.dayFollows(restFrom))
             line.dayTextFrom = restFrom;
     }
-    if (marks.race)
+    if (marks.has(WordMarks::Race))
         setRace(text);
-    if (marks.point)
+    if (marks.has(WordMarks::Point))
         line.odds = text;
-    if (marks.dash && !text.startsWith(u'-') && !text.endsWith(u'-')) {
+    if (marks.has(WordMarks::Dash) && !text.startsWith(u'-') && !text.endsWith(u'-')) {
         // The horses whatever its value: a horse number before it no longer counts.
         line.horses = text;
         line.horseNumber = {};
-    } else if (m_singleHorse && !marks.point && lead == Lead::Number) {
+    } else if (m_singleHorse && !marks.has(WordMarks::Point) && lead == Lead::Number) {
         // A horse number unless a later word gives the horses. A word that cannot start a
         // number has the value 0 and is passed over.
         line.settleHorseNumber();
@@ -326,26 +281,38 @@ void BetTextReader::storeBets(const LineWords& line, BetRowStore& store) const {
     if (m_venue.isEmpty() || !m_hasRace || m_type.isEmpty() || line.horses.isEmpty() ||
         amountYen(line.amount) < 100)
         return;
-    BetRow base{
-        .cells = {
-            m_meeting, m_raceCell, m_type, {}, {}, oddsText(line.odds), amountText(line.amount)}};
+    const QString odds = oddsText(line.odds);
+    const QString amount = amountText(line.amount);
+    // Each bet's row is built in place in the store, from the cells the line's bets share.
+    const auto addRow = [&]() {
+        BetRow* row = store.addRow(m_meeting);
+        if (row) {
+            (*row)[ColRace] = m_raceCell;
+            (*row)[ColType] = m_type;
+            (*row)[ColOdds] = odds;
+            (*row)[ColAmount] = amount;
+        }
+        return row;
+    };
+    const auto addPair = [&](QStringView first, QStringView second) {
+        if (BetRow* row = addRow())
+            setPairCells(*row, cellText(first), cellText(second));
+    };
     if (m_singleHorse) {
-        base[ColFirst] = cellText(line.horses);
-        store.add(std::move(base));
+        if (BetRow* row = addRow())
+            (*row)[ColFirst] = cellText(line.horses);
         return;
     }
     const qsizetype dash = indexIn(line.horses, u'-', 0);
     const QStringView first = line.horses.first(dash);
     const QStringView rest = line.horses.mid(dash + 1);
     const bool flow = indexIn(rest, u',', 0) < rest.size();
-    if (m_format == BetTextFormat::Csv || (!flow && indexIn(rest, u'-', 0) == rest.size())) {
-        setPairCells(base, cellText(first), cellText(rest));
-        store.add(std::move(base));
-    } else if (flow) {
-        appendFlow(base, first, rest, store);
-    } else {
-        appendBox(base, line.horses, store);
-    }
+    if (m_format == BetTextFormat::Csv || (!flow && indexIn(rest, u'-', 0) == rest.size()))
+        addPair(first, rest);
+    else if (flow)
+        appendFlow(first, rest, store, addPair);
+    else
+        appendBox(line.horses, isBracketType(m_type), store, addPair);
 }
 
 } // namespace morv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BetRowStore.h"
+#include "BetWordScan.h"
 
 #include <optional>
 #include <QString>
@@ -28,17 +29,6 @@ class BetTextReader {
     void readLine(QString line, BetRowStore& store);
 
   private:
-    // The characters a word is tested for, found in one pass over it.
-    struct WordMarks {
-        bool kai = false;    // 回
-        bool race = false;   // R
-        bool dash = false;   // -
-        bool point = false;  // .
-        bool equals = false; // =
-        bool wide = false;   // a character with a narrower form
-    };
-    static WordMarks marksOf(QStringView word);
-
     // A word of a line in half-width form; for an accepted word, the name it stands for, which
     // the fields it sets share.
     struct Word {
@@ -75,7 +65,7 @@ class BetTextReader {
 
         // The word as it is read: in half-width form (the word itself, or a narrowed copy kept
         // with the line), or the name it stands for, with its marks.
-        Word wordOf(QStringView word);
+        Word wordOf(const ScannedWord& word);
         // Takes the waiting horse number as the horses when its value is a horse's.
         void settleHorseNumber();
     };
@@ -86,6 +76,7 @@ class BetTextReader {
     void storeBets(const LineWords& line, BetRowStore& store) const;
 
     BetTextFormat m_format;
+    BetWordScan m_scan;
     QString m_venue;
     QString m_dayText;
     QString m_meeting; // the meeting cell of venue and day, made when either changes
