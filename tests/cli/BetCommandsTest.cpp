@@ -96,3 +96,31 @@ TEST_F(BetCommands, InvestSpreadsTheBudgetOverEveryRow) {
     EXPECT_TRUE(nothing.err.contains(u"計算対象の買目がありません"_s));
     EXPECT_EQ(morvCli({u"invest"_s, betFile, u"even"_s, u"1000"_s}).exitCode, 2);
 }
+
+TEST_F(BetCommands, InvestTargetGivesTheLeastAmountsAndStakeTellsShortPayouts) {
+    // 11R pays 2000, its stake 1000 and 1000; 12R pays 1600, at least 400 and 1000.
+    const CliRun target =
+        morvCli({u"invest"_s, betFile, u"target"_s, u"1400"_s, u"--target"_s, u"1,000"_s});
+    EXPECT_EQ(target.exitCode, 0) << target.err.toStdString();
+    EXPECT_EQ(target.out, QStringList({u"東京８日\t11\t馬連\t3\t5\t2.0\t1000\t\t\t"_s,
+                                       u"東京８日\t12\t単勝\t7\t\t4.0\t400\t\t\t"_s}));
+
+    const CliRun over =
+        morvCli({u"invest"_s, betFile, u"target"_s, u"1300"_s, u"--target"_s, u"1000"_s});
+    EXPECT_EQ(over.exitCode, 1);
+    EXPECT_TRUE(over.err.contains(u"必要 1,400円"_s)) << over.err.toStdString();
+
+    // 500 each of a 1000 race: 1.5 pays 750.
+    const QString shortFile = write(u"s.bet"_s, {u"東京 11R 馬連 3-5 1.5 100"_s, u"4-6 8.0 100"_s});
+    const CliRun stake = morvCli({u"invest"_s, shortFile, u"stake"_s, u"1000"_s});
+    EXPECT_EQ(stake.exitCode, 0) << stake.err.toStdString();
+    EXPECT_EQ(stake.out.value(2), u"トリガミ 1点"_s);
+
+    // A target that is no amount, or one given to another kind.
+    EXPECT_EQ(
+        morvCli({u"invest"_s, betFile, u"target"_s, u"1000"_s, u"--target"_s, u"-500"_s}).exitCode,
+        2);
+    EXPECT_EQ(
+        morvCli({u"invest"_s, betFile, u"stake"_s, u"1000"_s, u"--target"_s, u"100"_s}).exitCode,
+        2);
+}

@@ -12,13 +12,34 @@
 #include "BetEditorPanel.h"
 #include "BetListView.h"
 #include "bets/KaimeEdit.h"
+#include "bets/ShortPayouts.h"
+#include "bets/TargetProfit.h"
 #include "MainStatusBar.h"
 #include "news/FrmNews.h"
 #include "racedata/FrmJsch.h"
 
 #include <QCoreApplication>
+#include <QInputDialog>
 
 namespace morv::gui {
+namespace {
+
+// The target of 目標利益, starting from the last one; none when cancelled.
+std::optional<qint64> askTargetProfit(QWidget* parent, qint64 last) {
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("dlgTargetProfit"));
+    dialog.setWindowTitle(QStringLiteral("目標利益"));
+    dialog.setLabelText(QStringLiteral("的中した買目ごとに残す利益（円）"));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(0, kMostTargetProfitYen);
+    dialog.setIntStep(100);
+    dialog.setIntValue(int(last));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.intValue();
+}
+
+} // namespace
 
 void FrmMain::runCommand(MainCommand command) {
     using C = MainCommand;
@@ -67,6 +88,12 @@ void FrmMain::runCommand(MainCommand command) {
         return invest(InvestmentKind::EvenStake);
     case C::EvenPayout:
         return invest(InvestmentKind::EvenPayout);
+    case C::TargetProfit:
+        if (const std::optional<qint64> target = askTargetProfit(this, m_model.targetProfit())) {
+            m_model.setTargetProfit(*target);
+            invest(InvestmentKind::TargetProfit);
+        }
+        return;
     case C::CheckAll:
     case C::UncheckAll:
     case C::CheckSelected:
@@ -183,6 +210,8 @@ void FrmMain::invest(InvestmentKind kind) {
     if (const std::optional<QString> message = m_model.invest(kind))
         inform(*message);
     BetListChanged();
+    // After the refresh, which rewrites the panel the note takes.
+    m_status->showNote(ShortPayoutNote(m_model.list()));
 }
 
 void FrmMain::loadOdds() {
