@@ -46,20 +46,17 @@ WordMarks marksOf(QStringView text) {
 }
 
 bool BetWordScan::scan(QStringView line, QChar separator, Case caseCheck) {
-    const char16_t separatorCode = separator.unicode();
+    const char16_t* const chars = line.utf16();
+    const qsizetype size = line.size();
     std::size_t count = 0;
-    qsizetype start = 0; // of the piece being read
-    quint8 bits = 0;     // of the piece
     quint8 lineBits = 0;
-    for (qsizetype i = 0;; ++i) {
-        const bool lineEnds = i == line.size();
-        const char16_t c = lineEnds ? separatorCode : line[i].unicode();
-        if (c != separatorCode) {
-            bits |= classOf(c);
-            continue;
-        }
-        // The piece ends: most have no blank to trim.
-        ScannedWord word{line.sliced(start, i - start), i, {quint8(bits & kMarkBits)}};
+    for (qsizetype start = 0;; ++start) {
+        quint8 bits = 0;
+        qsizetype end = start;
+        for (; end < size && chars[end] != separator.unicode(); ++end)
+            bits |= classOf(chars[end]);
+        // Most pieces have no blank to trim.
+        ScannedWord word{line.sliced(start, end - start), end, {quint8(bits & kMarkBits)}};
         if (bits & (kAsciiBlank | WordMarks::Wide))
             word.text = trimmedText(word.text);
         // Wide blanks trimmed away take their marks with them: such a rare piece is looked at
@@ -70,10 +67,9 @@ bool BetWordScan::scan(QStringView line, QChar separator, Case caseCheck) {
             m_words.emplace_back();
         m_words[count++] = word;
         lineBits |= bits;
-        if (lineEnds)
+        if (end == size)
             break;
-        start = i + 1;
-        bits = 0;
+        start = end;
     }
     m_count = count;
     return caseCheck == Case::Known || !(lineBits & kMayBeLowerCase);
