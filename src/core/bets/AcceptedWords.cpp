@@ -32,6 +32,12 @@ const AcceptedWords kTable[] = {
     {u"ﾜｲﾄﾞ", {u"拡馬", u"拡", u"ﾜｲﾄﾞ", u"ﾜ", u"WA", u"WIDE", u"WD", u"WI"}},
 };
 
+// A name's text shares the characters of the table, without a count of references.
+QString nameText(const char16_t* name) {
+    const QStringView view(name);
+    return QString::fromRawData(view.data(), view.size());
+}
+
 struct Entry {
     QStringView word;
     QString name;
@@ -50,7 +56,7 @@ struct Lookup {
     Lookup() {
         for (const AcceptedWords& row : kTable)
             for (const char16_t* word : row.words)
-                entries.push_back({QStringView(word), QString::fromUtf16(row.name)});
+                entries.push_back({QStringView(word), nameText(row.name)});
         // Stable: of two rows listing one word, the first keeps it.
         std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
             return a.word.front() < b.word.front();
@@ -60,19 +66,21 @@ struct Lookup {
     }
 };
 
+// Made as the program starts, and never destroyed: names outlive the cells that share them.
+const Lookup& kLookup = *new Lookup;
+
 } // namespace
 
 const QString* acceptedName(QStringView word) {
-    static const auto* const lookup = new Lookup;
     if (word.isEmpty())
         return nullptr;
     const QChar first = word.front();
-    const std::size_t start = lookup->groupStarts[first.unicode()];
+    const std::size_t start = kLookup.groupStarts[first.unicode()];
     if (start == 0)
         return nullptr;
     const std::u16string_view text(word.utf16(), std::size_t(word.size()));
-    for (auto entry = lookup->entries.begin() + qsizetype(start - 1);
-         entry != lookup->entries.end() && entry->word.front() == first; ++entry)
+    for (auto entry = kLookup.entries.begin() + qsizetype(start - 1);
+         entry != kLookup.entries.end() && entry->word.front() == first; ++entry)
         if (std::u16string_view(entry->word.utf16(), std::size_t(entry->word.size())) == text)
             return &entry->name;
     return nullptr;

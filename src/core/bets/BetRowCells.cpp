@@ -4,7 +4,9 @@
 #include "app/Width.h"
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace morv {
 namespace {
@@ -23,13 +25,30 @@ std::optional<qint32> plainNumber(QStringView text) {
     return value;
 }
 
+// Meeting cells are few (ten venues, each with or without one of eight days): the first ones made
+// are kept for the whole program, and a cell's copy shares their characters without a count of
+// references. Past a bound (a file of made-up venue words), cells are no longer kept.
+QString kept(QString cell) {
+    constexpr std::size_t kMostKept = 128;
+    static std::mutex mutex;
+    static auto* const keptCells = new std::vector<QString>;
+    const std::lock_guard lock(mutex);
+    auto found = std::find(keptCells->begin(), keptCells->end(), cell);
+    if (found == keptCells->end()) {
+        if (keptCells->size() == kMostKept)
+            return cell;
+        found = keptCells->insert(keptCells->end(), std::move(cell));
+    }
+    return QString::fromRawData(found->constData(), found->size());
+}
+
 } // namespace
 
 QString meetingCell(QStringView venue, QStringView dayText) {
     const QChar day = dayText.isEmpty() ? QChar() : dayText.front();
     if (day < u'1' || day > u'8')
-        return width::widen(venue);
-    return width::widen(venue.toString() + day + u'日');
+        return kept(width::widen(venue));
+    return kept(width::widen(venue.toString() + day + u'日'));
 }
 
 // Two plain numbers (nearly every pair) are written already: they keep their texts.

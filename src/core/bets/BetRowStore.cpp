@@ -2,22 +2,22 @@
 
 namespace morv {
 
-void BetRowStore::add(BetRow&& row) {
-    if (BetRow* kept = addRow(row[ColMeeting]))
-        *kept = std::move(row);
-}
-
-BetRow* BetRowStore::addRow(const QString& meeting) {
+bool BetRowStore::takes(const BetRow& row) {
     if (isFull()) {
         ++m_leftOut;
-        return nullptr;
+        return false;
     }
     ++m_taken;
-    if (meeting.isEmpty())
-        return nullptr;
-    BetRow& row = m_rows.emplace_back();
-    row[ColMeeting] = meeting;
-    return &row;
+    return !row[ColMeeting].isEmpty();
+}
+
+void BetRowStore::add(BetRow&& row) {
+    if (takes(row))
+        m_rows.push_back(std::move(row));
+}
+
+BetRow* BetRowStore::addCopy(const BetRow& shared) {
+    return takes(shared) ? &m_rows.emplace_back(shared) : nullptr;
 }
 
 } // namespace morv

@@ -21,9 +21,9 @@ class BetRowStore {
     // Stores the bet's row, or counts it as left out when the store is full. A bet without a
     // meeting takes its place among the most a file gives, but gives no row.
     void add(BetRow&& row);
-    // The same for a row built in place: the row to fill, holding the meeting, or nothing when
-    // the bet gives none.
-    BetRow* addRow(const QString& meeting);
+    // The same for a copy of `shared` made in the store: the row to finish, or nothing when the
+    // bet gives none.
+    BetRow* addCopy(const BetRow& shared);
     // Counts bets that were not built because they would not have fitted.
     void leaveOut(quint64 count) { m_leftOut += count; }
 
@@ -34,6 +34,9 @@ class BetRowStore {
     quint64 leftOut() const { return m_leftOut; }
 
   private:
+    // Counts the bet; whether it gives a row.
+    bool takes(const BetRow& row);
+
     std::size_t m_limit;
     std::size_t m_taken = 0;
     std::vector<BetRow> m_rows;

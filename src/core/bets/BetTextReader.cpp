@@ -20,7 +20,7 @@ Lead leadOf(QStringView word) {
     if (word.isEmpty())
         return Lead::Other;
     const char16_t c = word.front().unicode();
-    // Most words are numbers, which start with ASCII; no name does.
+    // Most words are numbers, which start with ASCII; no name, nor any accepted word, does.
     if (c < 0x80)
         return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'&' ? Lead::Number
                                                                                : Lead::Other;
@@ -70,16 +70,17 @@ qsizetype lastIndexIn(QStringView text, QChar c) {
 template <std::size_t Count> class KeptTexts {
   public:
     template <typename Make> explicit KeptTexts(Make make) {
-        for (std::size_t n = 0; n < Count; ++n)
+        for (std::size_t n = 0; n < Count; ++n) {
             m_kept[n] = make(int(n));
+            m_shared[n] = QString::fromRawData(m_kept[n].constData(), m_kept[n].size());
+        }
     }
-    QString operator[](int n) const {
-        const QString& kept = m_kept[std::size_t(n)];
-        return QString::fromRawData(kept.constData(), kept.size());
-    }
+    // Its copies are made inline, as it has no count of references.
+    const QString& operator[](int n) const { return m_shared[std::size_t(n)]; }
 
   private:
     std::array<QString, Count> m_kept;
+    std::array<QString, Count> m_shared; // the kept texts' characters, shared
 };
 
 int digitValue(QChar c) {
@@ -109,7 +110,9 @@ QString cellText(QStringView text) {
 QString amountText(QStringView text) {
     static const auto* const kHundreds =
         new KeptTexts<100>([](int n) { return QString::number(n * 100); });
-    const int hundreds = text.endsWith(u"00") ? smallNumber(text.chopped(2)) : -1;
+    const qsizetype size = text.size();
+    const bool wholeHundreds = size >= 2 && text[size - 1] == u'0' && text[size - 2] == u'0';
+    const int hundreds = wholeHundreds ? smallNumber(text.chopped(2)) : -1;
     return hundreds >= 1 ? (*kHundreds)[hundreds] : text.toString();
 }
 
@@ -176,7 +179,7 @@ BetTextReader::Word BetTextReader::LineWords::wordOf(const ScannedWord& word) {
         halfWidth = halfWidthCopies.back();
         marks = marksOf(halfWidth);
     }
-    if (const QString* name = acceptedName(halfWidth))
+    if (const QString* name = leadOf(halfWidth) == Lead::Number ? nullptr : acceptedName(halfWidth))
         return {*name, name, {}}; // kanji and half-width kana only: no name holds a mark
     return {halfWidth, nullptr, marks};
 }
@@ -281,25 +284,16 @@ void BetTextReader::storeBets(const LineWords& line, BetRowStore& store) const {
     if (m_venue.isEmpty() || !m_hasRace || m_type.isEmpty() || line.horses.isEmpty() ||
         amountYen(line.amount) < 100)
         return;
-    const QString odds = oddsText(line.odds);
-    const QString amount = amountText(line.amount);
-    // Each bet's row is built in place in the store, from the cells the line's bets share.
-    const auto addRow = [&]() {
-        BetRow* row = store.addRow(m_meeting);
-        if (row) {
-            (*row)[ColRace] = m_raceCell;
-            (*row)[ColType] = m_type;
-            (*row)[ColOdds] = odds;
-            (*row)[ColAmount] = amount;
-        }
-        return row;
-    };
+    // The cells the line's bets share; each bet's row is a copy of it, made in the store.
+    const BetRow shared{
+        .cells = {
+            m_meeting, m_raceCell, m_type, {}, {}, oddsText(line.odds), amountText(line.amount)}};
     const auto addPair = [&](QStringView first, QStringView second) {
-        if (BetRow* row = addRow())
+        if (BetRow* row = store.addCopy(shared))
             setPairCells(*row, cellText(first), cellText(second));
     };
     if (m_singleHorse) {
-        if (BetRow* row = addRow())
+        if (BetRow* row = store.addCopy(shared))
             (*row)[ColFirst] = cellText(line.horses);
         return;
     }

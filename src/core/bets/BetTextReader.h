@@ -36,11 +36,9 @@ class BetTextReader {
         const QString* name = nullptr;
         WordMarks marks;
 
-        // A name lives as long as the program: its copy shares its characters without a count of
-        // references, and costs nothing in each record that holds it.
-        QString toString() const {
-            return name ? QString::fromRawData(name->constData(), name->size()) : text.toString();
-        }
+        // A name lives as long as the program, without a count of references: its copy shares its
+        // characters, and costs nothing in each record that holds it.
+        QString toString() const { return name ? *name : text.toString(); }
     };
 
     // The words that belong to one line, viewed in the line while it is read.
