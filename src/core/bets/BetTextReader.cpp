@@ -13,41 +13,6 @@
 namespace morv {
 namespace {
 
-// What a word may be, by its first character.
-enum class Lead { Venue, Type, Number, Other };
-
-Lead leadOf(QStringView word) {
-    if (word.isEmpty())
-        return Lead::Other;
-    const char16_t c = word.front().unicode();
-    // Most words are numbers, which start with ASCII; no name, nor any accepted word, does.
-    if (c < 0x80)
-        return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'&' ? Lead::Number
-                                                                               : Lead::Other;
-    // A switch, which the compiler makes a jump rather than a search.
-    switch (c) {
-    case u'札':
-    case u'函':
-    case u'福':
-    case u'新':
-    case u'東':
-    case u'中':
-    case u'名':
-    case u'京':
-    case u'阪':
-    case u'小':
-        return Lead::Venue;
-    case u'単':
-    case u'複':
-    case u'枠':
-    case u'馬':
-    case u'ﾜ':
-        return Lead::Type;
-    default:
-        return Lead::Other;
-    }
-}
-
 // Where the first `c` at or after `from` is in a short text, or its size when there is none. A
 // plain loop, which is made part of its caller: the texts are a few characters long.
 qsizetype indexIn(QStringView text, QChar c, qsizetype from) {
@@ -170,6 +135,38 @@ void appendBox(QStringView horses, bool bracket, BetRowStore& store, AddPair add
 
 } // namespace
 
+BetTextReader::Lead BetTextReader::leadOf(QStringView word) {
+    if (word.isEmpty())
+        return Lead::Other;
+    const char16_t c = word.front().unicode();
+    // Most words are numbers, which start with ASCII; no name, nor any accepted word, does.
+    if (c < 0x80)
+        return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'&' ? Lead::Number
+                                                                               : Lead::Other;
+    // A switch, which the compiler makes a jump rather than a search.
+    switch (c) {
+    case u'札':
+    case u'函':
+    case u'福':
+    case u'新':
+    case u'東':
+    case u'中':
+    case u'名':
+    case u'京':
+    case u'阪':
+    case u'小':
+        return Lead::Venue;
+    case u'単':
+    case u'複':
+    case u'枠':
+    case u'馬':
+    case u'ﾜ':
+        return Lead::Type;
+    default:
+        return Lead::Other;
+    }
+}
+
 BetTextReader::Word BetTextReader::LineWords::wordOf(const ScannedWord& word) {
     WordMarks marks = word.marks;
     QStringView halfWidth = word.text;
@@ -179,9 +176,10 @@ BetTextReader::Word BetTextReader::LineWords::wordOf(const ScannedWord& word) {
         halfWidth = halfWidthCopies.back();
         marks = marksOf(halfWidth);
     }
-    if (const QString* name = leadOf(halfWidth) == Lead::Number ? nullptr : acceptedName(halfWidth))
-        return {*name, name, {}}; // kanji and half-width kana only: no name holds a mark
-    return {halfWidth, nullptr, marks};
+    const Lead lead = leadOf(halfWidth);
+    if (const QString* name = lead == Lead::Number ? nullptr : acceptedName(halfWidth))
+        return {*name, name, {}, leadOf(*name)}; // kanji and half-width kana: no name has a mark
+    return {halfWidth, nullptr, marks, lead};
 }
 
 void BetTextReader::LineWords::settleHorseNumber() {
@@ -229,7 +227,7 @@ void BetTextReader::readLine(QString text, BetRowStore& store) {
 
 void BetTextReader::readWord(const Word& word, qsizetype restFrom, LineWords& line) {
     const QStringView text = word.text;
-    const Lead lead = leadOf(text);
+    const Lead lead = word.lead;
     if (lead == Lead::Venue) {
         if (m_venue != text)
             m_venue = word.toString();

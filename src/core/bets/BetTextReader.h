@@ -29,12 +29,17 @@ class BetTextReader {
     void readLine(QString line, BetRowStore& store);
 
   private:
+    // What a word may be, by its first character.
+    enum class Lead { Venue, Type, Number, Other };
+    static Lead leadOf(QStringView word);
+
     // A word of a line in half-width form; for an accepted word, the name it stands for, which
     // the fields it sets share.
     struct Word {
         QStringView text;
         const QString* name = nullptr;
         WordMarks marks;
+        Lead lead = Lead::Other;
 
         // A name lives as long as the program, without a count of references: its copy shares its
         // characters, and costs nothing in each record that holds it.
