@@ -5,21 +5,21 @@
 
 #include <algorithm>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 namespace morv {
 namespace {
 
 // The value of a text that numberText writes back as it is: one to nine digits, without a
-// leading zero unless the text is "0".
-std::optional<qint32> plainNumber(QStringView text) {
+// leading zero unless the text is "0"; -1 for any other text. Not an optional: that comes back
+// through memory written in parts and read whole, which stalls every pair.
+qint32 plainNumber(QStringView text) {
     if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text.front() == u'0'))
-        return std::nullopt;
+        return -1;
     qint32 value = 0;
     for (const QChar c : text) {
         if (c < u'0' || c > u'9')
-            return std::nullopt;
+            return -1;
         value = value * 10 + (c.unicode() - u'0');
     }
     return value;
@@ -53,10 +53,10 @@ QString meetingCell(QStringView venue, QStringView dayText) {
 
 // Two plain numbers (nearly every pair) are written already: they keep their texts.
 void setPairCells(BetRow& row, QString first, QString second) {
-    const std::optional<qint32> a = plainNumber(first);
-    const std::optional<qint32> b = plainNumber(second);
-    if (a && b) {
-        if (*a > *b)
+    const qint32 a = plainNumber(first);
+    const qint32 b = plainNumber(second);
+    if (a >= 0 && b >= 0) {
+        if (a > b)
             std::swap(first, second);
         row[ColFirst] = std::move(first);
         row[ColSecond] = std::move(second);

@@ -215,7 +215,7 @@ void BetTextReader::readLine(QString text, BetRowStore& store) {
     if (words.dayTextFrom >= 0)
         m_dayText = trimmedText(line.sliced(words.dayTextFrom)).toString();
     if (words.venueGiven || words.dayTextFrom >= 0)
-        m_meeting = meetingCell(m_venue, m_dayText);
+        m_shared[ColMeeting] = meetingCell(m_venue, m_dayText);
     const ScannedWord& lastWord = scanned.back();
     if (lastWord.marks.has(WordMarks::Race))
         setRace(lastWord.text);
@@ -262,30 +262,30 @@ void BetTextReader::readWord(const Word& word, qsizetype restFrom, LineWords& li
 }
 
 void BetTextReader::setType(const Word& word) {
-    if (m_type == word.text)
+    QString& type = m_shared[ColType];
+    if (type == word.text)
         return;
-    m_type = word.toString();
-    m_singleHorse = isSingleHorseType(m_type);
+    type = word.toString();
+    m_singleHorse = isSingleHorseType(type);
 }
 
 // Only the race cell is kept: a word that gives the same cell changes nothing.
 void BetTextReader::setRace(QStringView word) {
     const QStringView cell = word.chopped(1);
-    if (m_hasRace && m_raceCell == cell)
+    if (m_hasRace && m_shared[ColRace] == cell)
         return;
     m_hasRace = true;
-    m_raceCell = cellText(cell);
+    m_shared[ColRace] = cellText(cell);
 }
 
-void BetTextReader::storeBets(const LineWords& line, BetRowStore& store) const {
+void BetTextReader::storeBets(const LineWords& line, BetRowStore& store) {
     // The amount is read as every amount cell is, so the row carries one the sender types as is.
-    if (m_venue.isEmpty() || !m_hasRace || m_type.isEmpty() || line.horses.isEmpty() ||
+    if (m_venue.isEmpty() || !m_hasRace || m_shared[ColType].isEmpty() || line.horses.isEmpty() ||
         amountYen(line.amount) < 100)
         return;
-    // The cells the line's bets share; each bet's row is a copy of it, made in the store.
-    const BetRow shared{
-        .cells = {
-            m_meeting, m_raceCell, m_type, {}, {}, oddsText(line.odds), amountText(line.amount)}};
+    m_shared[ColOdds] = oddsText(line.odds);
+    m_shared[ColAmount] = amountText(line.amount);
+    const BetRow& shared = m_shared;
     const auto addPair = [&](QStringView first, QStringView second) {
         if (BetRow* row = store.addCopy(shared))
             setPairCells(*row, cellText(first), cellText(second));
@@ -304,7 +304,7 @@ void BetTextReader::storeBets(const LineWords& line, BetRowStore& store) const {
     else if (flow)
         appendFlow(first, rest, store, addPair);
     else
-        appendBox(line.horses, isBracketType(m_type), store, addPair);
+        appendBox(line.horses, isBracketType(m_shared[ColType]), store, addPair);
 }
 
 } // namespace morv

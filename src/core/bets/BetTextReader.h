@@ -76,16 +76,17 @@ class BetTextReader {
     void readWord(const Word& word, qsizetype restFrom, LineWords& line);
     void setType(const Word& word);
     void setRace(QStringView word);
-    void storeBets(const LineWords& line, BetRowStore& store) const;
+    void storeBets(const LineWords& line, BetRowStore& store);
 
     BetTextFormat m_format;
     BetWordScan m_scan;
     QString m_venue;
     QString m_dayText;
-    QString m_meeting; // the meeting cell of venue and day, made when either changes
+    // The cells the line's bets share, each bet's row a copy of it: the meeting of venue and day
+    // (made when either changes), the race word less its last character (11R → 11) and the
+    // type carry over from line to line; odds and amount are the line's own.
+    BetRow m_shared;
     bool m_hasRace = false;
-    QString m_raceCell; // the race word less its last character (11R → 11)
-    QString m_type;
     bool m_singleHorse = false; // the type is win or place
 };
 
