@@ -32,11 +32,18 @@ QString text(const char16_t* utf16) {
 
 } // namespace
 
+// The own chooser and prompt are members made before the references to them.
 FrmSet::FrmSet(AppContext& context, QWidget* parent)
-    : FrmSet(context, m_folderDialog, m_messageBoxes, parent) {}
+    : QDialog(parent), m_context(context), m_chooser(m_folderDialog), m_prompt(m_messageBoxes) {
+    buildWindow();
+}
 
 FrmSet::FrmSet(AppContext& context, FolderChooser& chooser, UserPrompt& prompt, QWidget* parent)
     : QDialog(parent), m_context(context), m_chooser(chooser), m_prompt(prompt) {
+    buildWindow();
+}
+
+void FrmSet::buildWindow() {
     setObjectName(QStringLiteral("frmSet"));
     setWindowTitle(QStringLiteral("初期設定"));
 

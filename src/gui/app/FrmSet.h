@@ -29,6 +29,8 @@ class FrmSet : public QDialog {
     FrmSet(AppContext& context, FolderChooser& chooser, UserPrompt& prompt, QWidget* parent);
 
   private:
+    // The widgets, whichever constructor made the dialog.
+    void buildWindow();
     QWidget* buildFolderTab(std::size_t first, std::size_t end);
     QWidget* buildWaitTab();
     QWidget* buildOptionTab();

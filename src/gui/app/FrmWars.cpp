@@ -22,10 +22,18 @@ constexpr std::size_t kAxisBet = kWarsBetCount - 1;
 
 } // namespace
 
-FrmWars::FrmWars(AppContext& context, QWidget* parent) : FrmWars(context, m_folderDialog, parent) {}
+// The own chooser is a member made before the reference to it.
+FrmWars::FrmWars(AppContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context), m_chooser(m_folderDialog) {
+    buildWindow();
+}
 
 FrmWars::FrmWars(AppContext& context, FolderChooser& chooser, QWidget* parent)
     : QDialog(parent), m_context(context), m_chooser(chooser) {
+    buildWindow();
+}
+
+void FrmWars::buildWindow() {
     setObjectName(QStringLiteral("frmWars"));
     setWindowTitle(QStringLiteral("WARSファイル読込"));
 

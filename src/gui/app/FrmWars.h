@@ -31,6 +31,8 @@ class FrmWars : public QDialog {
     void done(int result) override;
 
   private:
+    // The widgets, whichever constructor made the dialog.
+    void buildWindow();
     QWidget* buildAmountFrame();
     QWidget* buildAxisFrame();
     QWidget* buildFolderFrame();

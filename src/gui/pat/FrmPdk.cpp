@@ -29,12 +29,20 @@ bool isFixedCell(int row, int column) {
 
 } // namespace
 
+// The own prompt is a member made before the reference to it.
 FrmPdk::FrmPdk(AppContext& context, PatSession& pat, QWidget* parent)
-    : FrmPdk(context, pat, m_messageBoxes, parent) {}
+    : QDialog(parent), m_context(context), m_pat(pat), m_messageBoxes(this),
+      m_prompt(m_messageBoxes), m_form(context.meetingTable, context.settings.PatDir) {
+    buildWindow();
+}
 
 FrmPdk::FrmPdk(AppContext& context, PatSession& pat, UserPrompt& prompt, QWidget* parent)
     : QDialog(parent), m_context(context), m_pat(pat), m_messageBoxes(this), m_prompt(prompt),
       m_form(context.meetingTable, context.settings.PatDir) {
+    buildWindow();
+}
+
+void FrmPdk::buildWindow() {
     setObjectName(QStringLiteral("frmPdk"));
     setWindowTitle(QStringLiteral("パドック"));
 

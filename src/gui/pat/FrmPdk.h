@@ -41,6 +41,8 @@ class FrmPdk : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The widgets, whichever constructor made the dialog.
+    void buildWindow();
     QTableWidget* buildGrid();
     void showGrid();
     void send(PadockSendMode mode);
