@@ -1,10 +1,12 @@
-// morv-cli ledger import, report and export: the purchase ledger beside the settings file.
+// morv-cli ledger import, report, export and sendings: the purchase ledger beside the settings
+// file.
 #include "BetFileCli.h"
 #include "CliCommand.h"
 
 #include "accounts/Ledger.h"
 #include "accounts/LedgerImport.h"
 #include "accounts/LedgerReport.h"
+#include "accounts/LedgerSendings.h"
 #include "app/RegularFile.h"
 #include "app/Settings.h"
 #include "pat/MeetingInfo.h"
@@ -150,6 +152,31 @@ int exportCommand(const QStringList& args) {
     return Success;
 }
 
+int sendingsCommand(const QStringList& args) {
+    const LedgerArguments parsed = parseLedgerArguments(args, {});
+    if (!parsed.ok || !parsed.words.isEmpty())
+        return badUsage(QStringLiteral("ledger sendings --ini INI"));
+    Settings settings;
+    if (!loadSettingsFile(parsed.ini, settings))
+        return Failure;
+    Ledger ledger(LedgerPathBeside(parsed.ini));
+    if (!openLedger(ledger))
+        return Failure;
+    std::vector<LedgerSending> sendings;
+    QString error;
+    if (!ReadLedgerSendings(ledger, sendings, error))
+        return fail(error);
+    for (const LedgerSending& s : sendings) {
+        printRecord({QStringLiteral("sending"), s.started, s.kind, s.outcome,
+                     s.failed ? QStringLiteral("failed") : QStringLiteral("ok"),
+                     s.stopped ? QStringLiteral("stopped") : QString(), s.message});
+        for (const LedgerSendingBet& b : s.bets)
+            printRecord({QStringLiteral("bet"), b.outcome, b.meeting, b.race, b.type, b.first,
+                         b.second, QString::number(b.amountYen)});
+    }
+    return Success;
+}
+
 const CommandRegistration ledgerImport({
     QStringLiteral("ledger import"),
     QStringLiteral("--ini INI"),
@@ -172,6 +199,16 @@ const CommandRegistration ledgerExport({
     QStringLiteral("--ini INI FILE.csv"),
     QStringLiteral("Writes every bet of the ledger to FILE.csv, UTF-8 with a byte-order mark."),
     exportCommand,
+});
+
+const CommandRegistration ledgerSendings({
+    QStringLiteral("ledger sendings"),
+    QStringLiteral("--ini INI"),
+    QStringLiteral("Prints every sending the ledger kept, oldest first: a sending record (start, "
+                   "one|batch|timer, outcome, ok|failed, stopped, last message) followed by a "
+                   "bet record per bet it took (outcome, meeting, race, type, first, second, "
+                   "amount)."),
+    sendingsCommand,
 });
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "sending/KaimeBet.h"
 #include "sending/SendingCheck.h"
 #include "sending/SendingHost.h"
+#include "sending/SendingLedgerRecord.h"
 #include "sending/SendingMessages.h"
 #include "sending/TodaysPurchases.h"
 #include "sending/UnconfirmedBets.h"
@@ -152,12 +153,17 @@ int send(const QStringList& args) {
     const SendingContext context{settings,    driver, meetings,  list,  testMode,       host,
                                  unconfirmed, resend, purchases, guard, settings.PatDir};
 
+    const QDateTime started = QDateTime::currentDateTime();
     const SendingResult result =
         parsed.mode == u"batch"
             ? SendBatch(context)
             : Bet_OutPut_Morv(context,
                               parsed.mode == u"vote" ? SendMode::Vote : SendMode::ForcedVote);
     const bool allDone = printOutcomes(result, list, parsed.testMode);
+    QString ledgerError;
+    const SendingKind kind = parsed.mode == u"batch" ? SendingKind::Batch : SendingKind::One;
+    if (!RecordSending(LedgerPathBeside(parsed.ini), result, kind, started, ledgerError))
+        note(QStringLiteral("the ledger did not keep this sending: ") + ledgerError);
     printRecord({QStringLiteral("total"), QString::number(result.count(BetOutcome::Bought)),
                  QString::number(list.size())});
     if (driver.IsPatRunning() && settings.PatEnd == 1)

@@ -1,6 +1,7 @@
 // morv-cli send buys from a script: the bet file goes through pat-sim on the private X server,
 // and every bet is reported with what became of it.
 #include "accounts/Ledger.h"
+#include "accounts/LedgerSendings.h"
 #include "app/SettingsFile.h"
 #include "PatSimOnX.h"
 
@@ -73,6 +74,21 @@ TEST_F(SendCommandTest, ReportsEveryBetAndFailsWhenOneWasNotBought) {
         << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines.last(), u"total\t2\t1");
     EXPECT_EQ(journal(QStringLiteral("accepted")).size(), 1);
+
+    // The ledger keeps the sending with each bet as reported.
+    Ledger ledger(dir.filePath(QStringLiteral("Morv.db")));
+    ASSERT_TRUE(ledger.open());
+    std::vector<LedgerSending> kept;
+    QString error;
+    ASSERT_TRUE(ReadLedgerSendings(ledger, kept, error)) << error.toStdString();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].kind, u"batch");
+    QStringList keptOutcomes;
+    for (const LedgerSendingBet& bet : kept[0].bets)
+        keptOutcomes.append(bet.outcome + u' ' + bet.race);
+    keptOutcomes.sort();
+    EXPECT_EQ(keptOutcomes, (QStringList{u"bought 11"_qs, u"bought 3"_qs, u"not sendable 1"_qs,
+                                         u"refused 5"_qs}));
 }
 
 TEST_F(SendCommandTest, TheSameBetFileSentAgainAfterARestartBuysNothingTwice) {

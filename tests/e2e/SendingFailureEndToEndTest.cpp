@@ -2,6 +2,8 @@
 // on a private X server while the terminal is slow, killed, frozen, refuses bets, keeps entries
 // from a stopped sending, or loses the focus. Whatever happens, every bet of the list is bought
 // exactly once or not at all, as the terminal's own vote logs show.
+#include "accounts/Ledger.h"
+#include "accounts/LedgerSendings.h"
 #include "app/Vocabulary.h"
 #include "bets/BetList.h"
 #include "pat/PatTerminal.h"
@@ -11,6 +13,7 @@
 #include "sending/BatchSender.h"
 #include "sending/ListCheck.h"
 #include "sending/SendingHost.h"
+#include "sending/SendingLedgerRecord.h"
 #include "sending/SendingMessages.h"
 #include "sending/UnconfirmedBets.h"
 
@@ -161,6 +164,24 @@ class SendingFailureTest : public test::PatSimOnX {
 
     QString unconfirmedPath() const { return dir.filePath(kUnconfirmedBetsFileName); }
 
+    // Keeps `sent` in a ledger and reads it back: how many of its bets the ledger holds with
+    // each outcome.
+    std::map<QString, int> keptOutcomes(const SendingResult& sent) {
+        const QString path = dir.filePath(QStringLiteral("Morv.db"));
+        QString error;
+        EXPECT_TRUE(RecordSending(path, sent, SendingKind::Batch, clock.now(), error))
+            << qPrintable(error);
+        Ledger ledger(path);
+        EXPECT_TRUE(ledger.open()) << qPrintable(ledger.error());
+        std::vector<LedgerSending> sendings;
+        EXPECT_TRUE(ReadLedgerSendings(ledger, sendings, error)) << qPrintable(error);
+        std::map<QString, int> counts;
+        if (!sendings.empty())
+            for (const LedgerSendingBet& bet : sendings.back().bets)
+                ++counts[bet.outcome];
+        return counts;
+    }
+
     MeetingTable meetings;
     BetList list;
     ScriptedHost host;
@@ -220,6 +241,7 @@ TEST_F(KilledWhileCommunicating, TheBetsStayUnconfirmedAndAreNotSentUnasked) {
         UnconfirmedBets unconfirmed(unconfirmedPath());
         const SendingResult first = sendBatch(unconfirmed);
         EXPECT_EQ(first.count(BetOutcome::Unconfirmed), 12);
+        EXPECT_EQ(keptOutcomes(first), (std::map<QString, int>{{u"unconfirmed"_qs, 12}}));
         EXPECT_TRUE(host.told.contains(unconfirmedBetsMessage(12)))
             << qPrintable(host.told.join(u'|'));
     }
@@ -299,6 +321,8 @@ TEST_F(RefusedBets, BetsTheTerminalDidNotTakeStayMarkedAndAreNotSentAgain) {
 
     EXPECT_EQ(first.count(BetOutcome::Bought), 12);
     EXPECT_EQ(first.count(BetOutcome::Refused), 2);
+    EXPECT_EQ(keptOutcomes(first),
+              (std::map<QString, int>{{u"bought"_qs, 12}, {u"refused"_qs, 2}}));
     // The summary names each bet the terminal refused.
     EXPECT_TRUE(host.told.contains(notBoughtBetsMessage(
         {u"中山８日 5R 単勝 1 100円"_qs, u"中山８日 5R 馬連 2-3 100円"_qs}, {})))

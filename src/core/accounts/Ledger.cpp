@@ -19,31 +19,55 @@ QString nextConnectionName() {
     return QStringLiteral("morv-ledger-%1").arg(counter.fetch_add(1));
 }
 
+// The tables a ledger gains with version 2: what each sending came to, bet by bet, as the
+// sender saw it. Submissions and their bets stay as the vote logs tell them.
+const QStringList kSendingTables = {
+    QStringLiteral("CREATE TABLE sendings ("
+                   " id INTEGER PRIMARY KEY,"
+                   " started TEXT NOT NULL, kind TEXT NOT NULL, outcome TEXT NOT NULL,"
+                   " failed INTEGER NOT NULL, stopped INTEGER NOT NULL,"
+                   " message TEXT NOT NULL DEFAULT '')"),
+    QStringLiteral("CREATE TABLE sending_bets ("
+                   " id INTEGER PRIMARY KEY,"
+                   " sending_id INTEGER NOT NULL REFERENCES sendings(id),"
+                   " meeting TEXT NOT NULL, race TEXT NOT NULL, type TEXT NOT NULL,"
+                   " first TEXT NOT NULL, second TEXT NOT NULL,"
+                   " amount_yen INTEGER NOT NULL, outcome TEXT NOT NULL)"),
+};
+
 // The statements that make an empty ledger of kLedgerSchemaVersion. Dates are "yyyy-MM-dd" and
 // times "hh:mm" so that text order is time order; amounts are yen.
-const QStringList kSchema = {
-    QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
-    QStringLiteral("CREATE TABLE submissions ("
-                   " id INTEGER PRIMARY KEY,"
-                   " date TEXT NOT NULL, time TEXT NOT NULL,"
-                   " receipt TEXT NOT NULL, acceptance TEXT NOT NULL,"
-                   " total_yen INTEGER NOT NULL, balance_yen INTEGER NOT NULL,"
-                   " UNIQUE (date, time, receipt, acceptance))"),
-    QStringLiteral("CREATE TABLE bets ("
-                   " id INTEGER PRIMARY KEY,"
-                   " submission_id INTEGER NOT NULL REFERENCES submissions(id),"
-                   " number INTEGER NOT NULL,"
-                   " venue_code INTEGER NOT NULL, venue TEXT NOT NULL,"
-                   " race INTEGER NOT NULL,"
-                   " type_code INTEGER NOT NULL, type TEXT NOT NULL,"
-                   " combination TEXT NOT NULL,"
-                   " amount_yen INTEGER NOT NULL,"
-                   " accepted INTEGER NOT NULL,"
-                   " results_file TEXT NOT NULL DEFAULT '',"
-                   " payout_yen INTEGER,"
-                   " UNIQUE (submission_id, number))"),
-    QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(kLedgerSchemaVersion),
-};
+const QStringList kSchema =
+    QStringList{
+        QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE submissions ("
+                       " id INTEGER PRIMARY KEY,"
+                       " date TEXT NOT NULL, time TEXT NOT NULL,"
+                       " receipt TEXT NOT NULL, acceptance TEXT NOT NULL,"
+                       " total_yen INTEGER NOT NULL, balance_yen INTEGER NOT NULL,"
+                       " UNIQUE (date, time, receipt, acceptance))"),
+        QStringLiteral("CREATE TABLE bets ("
+                       " id INTEGER PRIMARY KEY,"
+                       " submission_id INTEGER NOT NULL REFERENCES submissions(id),"
+                       " number INTEGER NOT NULL,"
+                       " venue_code INTEGER NOT NULL, venue TEXT NOT NULL,"
+                       " race INTEGER NOT NULL,"
+                       " type_code INTEGER NOT NULL, type TEXT NOT NULL,"
+                       " combination TEXT NOT NULL,"
+                       " amount_yen INTEGER NOT NULL,"
+                       " accepted INTEGER NOT NULL,"
+                       " results_file TEXT NOT NULL DEFAULT '',"
+                       " payout_yen INTEGER,"
+                       " UNIQUE (submission_id, number))"),
+        QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)")
+            .arg(kLedgerSchemaVersion),
+    } +
+    kSendingTables;
+
+// Brings a ledger of version 1 up to the current version; it keeps all it holds.
+const QStringList kMigrationFrom1 =
+    kSendingTables +
+    QStringList{QStringLiteral("UPDATE schema_version SET version = %1").arg(kLedgerSchemaVersion)};
 
 QString queryError(const QSqlQuery& query) {
     return query.lastError().text();
@@ -126,7 +150,8 @@ bool Ledger::check(QString& reason) {
         return true;
     }
     const int version = query.value(0).toInt();
-    if (version != kLedgerSchemaVersion)
+    m_migrateFromVersion1 = version == 1;
+    if (version != kLedgerSchemaVersion && !m_migrateFromVersion1)
         reason = QStringLiteral("schema version %1, not %2").arg(version).arg(kLedgerSchemaVersion);
     return true;
 }
@@ -159,11 +184,12 @@ bool Ledger::prepare() {
         m_error = m_path + QStringLiteral(": ") + queryError(query);
         return false;
     }
-    if (query.value(0).toInt() > 0)
+    const bool empty = query.value(0).toInt() == 0;
+    if (!empty && !m_migrateFromVersion1)
         return true;
     QSqlDatabase db = database();
     db.transaction();
-    for (const QString& statement : kSchema) {
+    for (const QString& statement : empty ? kSchema : kMigrationFrom1) {
         if (!query.exec(statement)) {
             m_error = m_path + QStringLiteral(": ") + queryError(query);
             db.rollback();
@@ -176,6 +202,7 @@ bool Ledger::prepare() {
 bool Ledger::open() {
     m_error.clear();
     m_setAsidePath.clear();
+    m_migrateFromVersion1 = false;
     disconnect();
     if (!connect())
         return false;

@@ -5,12 +5,13 @@
 
 // The purchase ledger: an SQLite database of every submission read from the terminal's vote
 // logs and of its bets, kept beside the settings file. It is opened in WAL mode and carries a
-// schema version; a file that is no ledger of this version (damaged, foreign, unreadable) is
+// schema version; a ledger of version 1 is brought up to this version in place, keeping all it
+// holds; a file that is no ledger of these versions (damaged, foreign, unreadable) is
 // renamed aside and a new ledger made in its place, never emptied where it lies.
 namespace morv {
 
 inline const QString kLedgerFileName = QStringLiteral("Morv.db");
-inline constexpr int kLedgerSchemaVersion = 1;
+inline constexpr int kLedgerSchemaVersion = 2;
 
 // The ledger beside the settings file `iniPath`.
 QString LedgerPathBeside(const QString& iniPath);
@@ -45,6 +46,7 @@ class Ledger {
     QString m_connection; // unique per object: several ledgers may be open at once
     QString m_error;
     QString m_setAsidePath;
+    bool m_migrateFromVersion1 = false; // found by check(), done by prepare()
 };
 
 } // namespace morv

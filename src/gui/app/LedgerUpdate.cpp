@@ -7,15 +7,20 @@
 #include "UserPrompt.h"
 
 namespace morv::gui {
+namespace {
+
+void tellLedgerProblem(UserPrompt& prompt, const QString& text) {
+    prompt.tell(QStringLiteral("Morv"), QStringLiteral("購入台帳 (Morv.db): ") + text,
+                PromptIcon::Warning);
+}
+
+} // namespace
 
 void UpdateLedger(const AppContext& context, UserPrompt& prompt) {
     const Settings& settings = context.settings;
     if (VoteLogFiles(settings.PatDir).isEmpty())
         return;
-    const auto tell = [&prompt](const QString& text) {
-        prompt.tell(QStringLiteral("Morv"), QStringLiteral("購入台帳 (Morv.db): ") + text,
-                    PromptIcon::Warning);
-    };
+    const auto tell = [&prompt](const QString& text) { tellLedgerProblem(prompt, text); };
     Ledger ledger(LedgerPathBeside(context.iniPath()));
     if (!ledger.open()) {
         tell(ledger.error());
@@ -27,6 +32,15 @@ void UpdateLedger(const AppContext& context, UserPrompt& prompt) {
         ImportVoteLogs(ledger, {settings.PatDir, settings.OddsDir, context.meetingTable});
     if (!result.ok)
         tell(result.error);
+}
+
+void UpdateLedgerAfterSending(const AppContext& context, UserPrompt& prompt,
+                              const SendingResult& result, SendingKind kind,
+                              const QDateTime& started) {
+    UpdateLedger(context, prompt);
+    QString error;
+    if (!RecordSending(LedgerPathBeside(context.iniPath()), result, kind, started, error))
+        tellLedgerProblem(prompt, error);
 }
 
 } // namespace morv::gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sending/SendingLedgerRecord.h"
+
 namespace morv::gui {
 
 struct AppContext;
@@ -10,5 +12,11 @@ class UserPrompt;
 // terminal's folder holds no vote log; a ledger that cannot be opened or was set aside is told,
 // and the program goes on.
 void UpdateLedger(const AppContext& context, UserPrompt& prompt);
+
+// After a sending: the vote logs as above, then what the sending came to. A ledger that cannot
+// be written is told.
+void UpdateLedgerAfterSending(const AppContext& context, UserPrompt& prompt,
+                              const SendingResult& result, SendingKind kind,
+                              const QDateTime& started);
 
 } // namespace morv::gui

@@ -12,6 +12,7 @@
 #include "sending/DuplicateGuard.h"
 #include "sending/Reservation.h"
 #include "sending/SendingHost.h"
+#include "sending/SendingLedgerRecord.h"
 #include "sending/SendingResult.h"
 #include "sending/TodaysPurchases.h"
 #include "sending/UnconfirmedBets.h"
@@ -63,7 +64,7 @@ class FrmMain : public QMainWindow, public SendingHost, public ReservationHost {
     // check. The window ends the program afterwards when SoftEnd is 1. The duplicate guard asks
     // unless `guard` holds the answers.
     void SendOne(SendMode mode);
-    void SendAll(GuardChoices guard = {});
+    void SendAll(GuardChoices guard = {}, SendingKind kind = SendingKind::Batch);
 
     // The bet-folder watch (Timer1): it runs only when ReadFile is 1.
     void startBetFileWatch();
@@ -111,7 +112,7 @@ class FrmMain : public QMainWindow, public SendingHost, public ReservationHost {
     void startPat(PatStartMode mode) override;
     // Nobody may be there to answer at the reserved time: bets bought today stay unsent, and
     // so does everything while the ledger cannot tell what was bought.
-    void sendAll() override { SendAll({BuyAgain::No, BuyAgain::No}); }
+    void sendAll() override { SendAll({BuyAgain::No, BuyAgain::No}, SendingKind::Timer); }
     bool testMode() const override;
     void exitProgram() override { close(); }
 

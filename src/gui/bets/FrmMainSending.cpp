@@ -96,20 +96,22 @@ void FrmMain::SendOne(SendMode mode) {
     PatDriver* driver = sendingDriver();
     if (!driver)
         return;
+    const QDateTime started = QDateTime::currentDateTime();
+    SendingResult result;
     {
         const SendingScope scope(*this);
         ResendUnconfirmed resend = ResendUnconfirmed::Ask;
         const PurchaseRecord purchases = purchaseRecord();
         GuardChoices guard;
         // What went wrong has been told; the list shows what the sending left in it.
-        Bet_OutPut_Morv(sendingContext(*driver, resend, purchases, guard), mode);
+        result = Bet_OutPut_Morv(sendingContext(*driver, resend, purchases, guard), mode);
     }
-    UpdateLedger(m_context, m_desktop.prompt);
+    UpdateLedgerAfterSending(m_context, m_desktop.prompt, result, SendingKind::One, started);
     if (m_context.settings.SoftEnd == 1 || m_exitAfterSending)
         close();
 }
 
-void FrmMain::SendAll(GuardChoices guard) {
+void FrmMain::SendAll(GuardChoices guard, SendingKind kind) {
     if (m_sending)
         return;
     PatDriver* driver = sendingDriver();
@@ -117,14 +119,16 @@ void FrmMain::SendAll(GuardChoices guard) {
         return;
     m_model.setBatchRunning(true);
     m_model.clearStopRequest();
+    const QDateTime started = QDateTime::currentDateTime();
+    SendingResult result;
     {
         const SendingScope scope(*this);
         ResendUnconfirmed resend = ResendUnconfirmed::Ask;
         const PurchaseRecord purchases = purchaseRecord();
-        SendBatch(sendingContext(*driver, resend, purchases, guard));
+        result = SendBatch(sendingContext(*driver, resend, purchases, guard));
         m_model.setBatchRunning(false);
     }
-    UpdateLedger(m_context, m_desktop.prompt);
+    UpdateLedgerAfterSending(m_context, m_desktop.prompt, result, kind, started);
     if (m_context.settings.SoftEnd == 1 || m_exitAfterSending)
         close();
 }

@@ -1,3 +1,5 @@
+#include "accounts/Ledger.h"
+#include "accounts/LedgerSendings.h"
 #include "app/PatSession.h"
 #include "bets/BetListView.h"
 #include "bets/MainStatusBar.h"
@@ -27,6 +29,16 @@ class SendingTest : public MainWindowTest {
         window->BetListChanged();
     }
 
+    // The sendings the ledger beside the settings file kept.
+    std::vector<LedgerSending> keptSendings() const {
+        Ledger ledger(LedgerPathBeside(programDir + QStringLiteral("Morv.ini")));
+        EXPECT_TRUE(ledger.open()) << ledger.error().toStdString();
+        std::vector<LedgerSending> sendings;
+        QString error;
+        EXPECT_TRUE(ReadLedgerSendings(ledger, sendings, error)) << error.toStdString();
+        return sendings;
+    }
+
     QString panel(int index) const { return window->statusPanels()->panelTexts().at(index); }
     void clickStopPanel() const {
         QTest::mouseClick(window->statusPanels()->findChild<QLabel*>(QStringLiteral("Panel2")),
@@ -47,6 +59,16 @@ TEST_F(SendingTest, TheBatchSendsUntilTheListIsEmpty) {
     EXPECT_FALSE(button(4)->isEnabled());
     EXPECT_TRUE(desktop.prompt.messages.isEmpty())
         << desktop.prompt.messages.join(u' ').toStdString();
+
+    // The batch is kept in the ledger as one sending with every bet it took.
+    const std::vector<LedgerSending> kept = keptSendings();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].kind, u"batch");
+    EXPECT_EQ(kept[0].outcome, u"submitted");
+    EXPECT_FALSE(kept[0].failed);
+    ASSERT_EQ(kept[0].bets.size(), 60u);
+    EXPECT_EQ(kept[0].bets[0].race, u"11");
+    EXPECT_EQ(kept[0].bets[0].amountYen, 100);
 }
 
 TEST_F(SendingTest, AStopClickAnsweredNoIsAskedOnceAndTheBatchGoesOn) {
@@ -120,6 +142,10 @@ TEST_F(SendingTest, AForcedVoteSendsOnceAndSoftEndEndsTheProgram) {
     action(MainCommand::SendForced)->trigger();
     EXPECT_EQ(desktop.terminal.submissions(), 1);
     EXPECT_TRUE(list().isEmpty());
+    const std::vector<LedgerSending> kept = keptSendings();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].kind, u"one");
+    EXPECT_EQ(kept[0].bets.size(), 3u);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(QFile::exists(programDir + QStringLiteral("Morv.ini")));
 }
