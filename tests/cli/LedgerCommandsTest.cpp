@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "sending/SendingLedgerRecord.h"
 #include "TokyoVoteDay.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,34 @@ TEST_F(LedgerCommands, ADamagedLedgerIsSetAsideAndToldAndTheCommandGoesOn) {
     QFile kept(dir.path() + u'/' + aside[0]);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray(4096, '\x5a'));
+}
+
+TEST_F(LedgerCommands, SendingsListsEachSendingFollowedByItsBets) {
+    SendingResult sent;
+    sent.outcome = SendingOutcome::Submitted;
+    sent.betsTaken = 2;
+    for (const auto& [race, outcome] :
+         {std::pair{u"11"_s, BetOutcome::Bought}, std::pair{u"5"_s, BetOutcome::Refused}}) {
+        BetReport report;
+        report.row[ColMeeting] = u"東京２日"_s;
+        report.row[ColRace] = race;
+        report.row[ColType] = u"単勝"_s;
+        report.row[ColFirst] = u"7"_s;
+        report.row[ColAmount] = u"1000"_s;
+        report.outcome = outcome;
+        sent.reports.push_back(report);
+    }
+    QString error;
+    ASSERT_TRUE(RecordSending(db, sent, SendingKind::Batch,
+                              QDateTime(kMeetingDay, QTime(10, 34, 50)), error))
+        << error.toStdString();
+
+    const CliRun listed = morvCli({u"ledger"_s, u"sendings"_s, u"--ini"_s, ini});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    EXPECT_EQ(listed.out, (QStringList{u"sending\t2024-06-02 10:34:50\tbatch\tsubmitted\tok\t\t"_s,
+                                       u"bet\tbought\t東京２日\t11\t単勝\t7\t\t1000"_s,
+                                       u"bet\trefused\t東京２日\t5\t単勝\t7\t\t1000"_s}));
+    EXPECT_EQ(morvCli({u"ledger"_s, u"sendings"_s, u"--ini"_s, ini, u"x"_s}).exitCode, 2);
 }
 
 TEST_F(LedgerCommands, BadUsageAndAMissingSettingsFile) {
