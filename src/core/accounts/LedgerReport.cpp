@@ -90,14 +90,27 @@ QByteArray LedgerCsv(Ledger& ledger, QString& error) {
         error = query.lastError().text();
         return {};
     }
-    const QString crLf = QStringLiteral("\r\n");
-    QString text = QStringLiteral("date,time,receipt,acceptance,bet,venue,race,type,combination,"
-                                  "amount,accepted,payout") +
-                   crLf;
+    std::vector<QStringList> records{
+        QStringLiteral("date,time,receipt,acceptance,bet,venue,race,type,combination,amount,"
+                       "accepted,payout")
+            .split(u',')};
     while (query.next()) {
         QStringList fields;
         for (int column = 0; column < 12; ++column)
-            fields << CsvField(query.value(column).toString());
+            fields << query.value(column).toString();
+        records.push_back(std::move(fields));
+    }
+    return CsvDocument(records);
+}
+
+QByteArray CsvDocument(const std::vector<QStringList>& records) {
+    const QString crLf = QStringLiteral("\r\n");
+    QString text;
+    for (const QStringList& record : records) {
+        QStringList fields;
+        fields.reserve(record.size());
+        for (const QString& field : record)
+            fields << CsvField(field);
         text += fields.join(u',') + crLf;
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // Sums of the ledger and its export. Purchases are the accepted bets' amounts (a refused bet was
@@ -37,5 +38,9 @@ QByteArray LedgerCsv(Ledger& ledger, QString& error);
 
 // One CSV field: quoted, its quotes doubled, when it holds a comma, a quote or a line end.
 QString CsvField(const QString& text);
+
+// Records as a CSV file for spreadsheets: each field as CsvField writes it, CR LF line ends,
+// UTF-8 behind a byte-order mark so that they read the Japanese names.
+QByteArray CsvDocument(const std::vector<QStringList>& records);
 
 } // namespace morv
