@@ -1,10 +1,10 @@
 #include "JvanUma.h"
 
 #include "app/TextValue.h"
-#include "CountLine.h"
 #include "JvanCodes.h"
 #include "JvanHorseLayout.h"
 #include "PastRaceText.h"
+#include "racedata/CountLine.h"
 #include "racedata/FieldCut.h"
 
 namespace morv {

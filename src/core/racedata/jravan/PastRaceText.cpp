@@ -2,14 +2,12 @@
 
 #include "app/TextLayout.h"
 #include "app/TextValue.h"
-#include "app/Width.h"
 #include "JvanClasses.h"
 #include "JvanCodes.h"
 #include "JvanHorseLayout.h"
 #include "JvanVenues.h"
 #include "racedata/FieldCut.h"
-
-#include <cmath>
+#include "racedata/PastRaceParts.h"
 
 namespace morv {
 namespace {
@@ -30,37 +28,27 @@ class PastRace {
     int m_k;
 };
 
-// A position of 1 to 9 as one full-width digit, any other as stored.
-QString positionText(const QString& stored) {
-    const double value = numericValue(stored);
-    if (value >= 1 && value <= 9 && value == std::floor(value))
-        return width::widen(numberText(value));
-    return stored;
-}
-
 QString raceLine(const PastRace& race) {
     QString level = JvanGrade(race.text(jvan_past::kGrade));
     if (level.isEmpty())
         level = JvanShortClass(race.text(jvan_past::kCondition));
     return JvanVenueName(race.text(jvan_key::kVenue)) + race.text(jvan_key::kMonth) + u'/' +
            race.text(jvan_key::kDay) + race.text(jvan_past::kLabel).left(3) + level + u' ' +
-           race.text(jvan_past::kRunners) + u'ﾄ' + positionText(race.text(jvan_past::kPosition));
+           race.text(jvan_past::kRunners) + u'ﾄ' + FinishText(race.text(jvan_past::kPosition));
 }
 
 QString runLine(const PastRace& race) {
     const QString jockey = CutField(kJvanPersonCut, race.text(jvan_past::kJockey), 0);
     return race.text(jvan_past::kDistance) + JvanSurface(race.text(jvan_past::kTrack)) +
            race.text(jvan_past::kTime) + jockey.left(3) +
-           JvanTenthsText(race.text(jvan_past::kCarried)) + u' ' +
+           TenthsText(race.text(jvan_past::kCarried)) + u' ' +
            RightAlign(race.text(jvan_past::kPopularity), AlignMode::Numeric, 2) + u'人';
 }
 
-// The winner's line puts the time difference first: it is the margin over the runner-up.
 QString otherHorseLine(const PastRace& race) {
-    const QString other = CutField(kJvanHorseCut, race.text(jvan_past::kOtherHorse), 0).left(8);
-    const QString difference = JvanTenthsText(race.text(jvan_past::kTimeDifference));
-    const QString otherHorse = race.won() ? difference + other : other + difference;
-    return width::narrow(otherHorse) + u' ' + race.text(jvan_past::kBodyWeight) + u' ' +
+    const QString other = CutField(kJvanHorseCut, race.text(jvan_past::kOtherHorse), 0);
+    return OtherHorseText(other, race.text(jvan_past::kTimeDifference), race.won()) + u' ' +
+           race.text(jvan_past::kBodyWeight) + u' ' +
            JvanWeightChange(race.text(jvan_past::kWeightChange));
 }
 
@@ -69,15 +57,11 @@ QString conditionsLine(const PastRace& race) {
         return race.text(jvan_past::kCorners.field(c, jvan_past::kCorner));
     };
     return JvanWeather(race.text(jvan_past::kWeather)) + JvanGoing(race.text(jvan_past::kGoing)) +
-           QStringLiteral(" 3F") + JvanTenthsText(race.text(jvan_past::kLastThreeFurlongs)) + u' ' +
+           QStringLiteral(" 3F") + TenthsText(race.text(jvan_past::kLastThreeFurlongs)) + u' ' +
            corner(1) + u'-' + corner(2) + u'-' + corner(3);
 }
 
 } // namespace
-
-QString JvanTenthsText(const QString& digits) {
-    return numberText(numericValue(digits.left(2))) + u'.' + digits.right(1);
-}
 
 QString JvanPastRaceText(const FixedRecord& horse, int k) {
     const PastRace race(horse, k);

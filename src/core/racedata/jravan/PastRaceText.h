@@ -16,8 +16,4 @@ namespace morv {
 // "" for an entry whose month is blank, and for k outside 0..4.
 QString JvanPastRaceText(const FixedRecord& horse, int k);
 
-// Three digits in tenths as the past races show them: the value of the first two digits, ".",
-// the last digit ("550" gives 55.0, "003" 0.3).
-QString JvanTenthsText(const QString& digits);
-
 } // namespace morv
