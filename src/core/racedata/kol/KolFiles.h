@@ -19,6 +19,8 @@ inline const QString kKolRunnerExtension = QStringLiteral(".de2");
 inline const QString kKolHorseExtension = QStringLiteral(".uma");
 
 // Odds archives: each member is kept as the files of its extension.
+inline const QString kKolOddsExtension = QStringLiteral(".ods");
+
 struct KolOddsMember {
     QString member;
     QString extension;
@@ -28,7 +30,7 @@ struct KolOddsMember {
 inline const std::array<KolOddsMember, 4> kKolOddsMembers{{
     {QStringLiteral("kol_sei1.kd2"), QStringLiteral(".se1"), 0},
     {QStringLiteral("kol_sei2.kd2"), QStringLiteral(".se2"), 0},
-    {QStringLiteral("kol_ods.kd2"), QStringLiteral(".ods"), kol_odds::kLength},
+    {QStringLiteral("kol_ods.kd2"), kKolOddsExtension, kol_odds::kLength},
     {QStringLiteral("kol_kod.kd2"), QStringLiteral(".kod"), 0},
 }};
 
