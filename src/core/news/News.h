@@ -10,6 +10,8 @@
 namespace morv {
 
 class JvanDen;
+class KolDen;
+struct KolNewsOdds;
 
 // What the news window shows of a race.
 struct NewsPage {
@@ -17,10 +19,11 @@ struct NewsPage {
     Grid grid;
 };
 
-// Where the builder reads: the JRA-VAN data folder, the PAT odds folder and today's date (the
-// horses' ages count from it).
+// Where the builder reads: the JRA-VAN and KOL data folders, the PAT odds folder and today's date
+// (the JRA-VAN horses' ages count from it).
 struct NewsFiles {
     QString jvanDir;
+    QString kolDir;
     QString oddsDir;
     QDate today;
 };
@@ -34,6 +37,9 @@ class News {
     // horse file), `count` that of this race. Best effort: a missing or short file leaves its
     // columns empty and the rest is still filled.
     void Jvan_News(const JvanDen& den, const QString& stem, int before, int count);
+    // The same for the KOL race loaded in `den`, with the race's KOL odds: each row's runner
+    // record (".de2") becomes the current runner of `den` as its horse record is read.
+    void Kol_News(KolDen& den, const KolNewsOdds& odds, const QString& stem, int before, int count);
 
   private:
     NewsPage& m_page;

@@ -3,8 +3,11 @@
 #include "app/Settings.h"
 #include "app/TextLayout.h"
 #include "app/Width.h"
+#include "KolNewsOdds.h"
 #include "MeetingDays.h"
 #include "NewsGrid.h"
+#include "racedata/kol/KolDen.h"
+#include "racedata/kol/Kolodz.h"
 
 namespace morv {
 namespace {
@@ -39,22 +42,32 @@ void NewsWindow::List_Races() {
     m_raceItem = 0;
     // A day whose race file is gone lists no race rather than those of the day before.
     m_tables.clearTables();
-    // The KOL race cards cannot be read yet: a KOL day lists no race.
-    if (m_source != NewsSource::Jvan)
-        return;
-    JvanDen(m_settings.JvanDir, m_tables).Den_Tosu(m_days.value(m_dayItem));
+    const QString stem = m_days.value(m_dayItem);
+    if (m_source == NewsSource::Kol)
+        KolDen(m_settings.KolDir, m_tables).Den1_Tosu(stem);
+    else
+        JvanDen(m_settings.JvanDir, m_tables).Den_Tosu(stem);
     for (int r = 1; r <= kRacesPerDay; ++r)
         if (const int race = m_tables.raceNumber(r); race != 0)
             m_races.append(width::widen(RightAlign(QString::number(race), AlignMode::AsIs, 2)));
 }
 
 void NewsWindow::Show_Race(NewsSource source, const QString& stem, int index) {
-    if (source != NewsSource::Jvan)
+    News news(page, {m_settings.JvanDir, m_settings.KolDir, m_settings.OddsDir, m_today});
+    const int before = m_tables.runnerTotal(index - 1);
+    if (source == NewsSource::Kol) {
+        KolDen den(m_settings.KolDir);
+        den.Den1_News(stem, index);
+        Kolodz kolodz;
+        // No folder set is no odds, not the working folder's.
+        if (!m_settings.KolDir.isEmpty())
+            kolodz.Kol_Info(m_settings.KolDir, stem, index);
+        news.Kol_News(den, KolNewsOddsOf(kolodz), stem, before, den.RunnerCount());
         return;
+    }
     JvanDen den(m_settings.JvanDir);
     den.Den_News(stem, index);
-    News(page, {m_settings.JvanDir, m_settings.OddsDir, m_today})
-        .Jvan_News(den, stem, m_tables.runnerTotal(index - 1), den.RunnerCount());
+    news.Jvan_News(den, stem, before, den.RunnerCount());
 }
 
 void NewsWindow::chooseDay(int item) {
