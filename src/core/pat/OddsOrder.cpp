@@ -38,13 +38,8 @@ void pairOrder(SortTable& table, const RaceOdds& odds, int n, PairOdds pairOddsO
     if (!odds.uma.UmaLoaded())
         return;
     const int runners = odds.RunnerCount();
-    sortItemsByKey(table, n, [&](int horse) {
-        float sum = 0;
-        for (int other = 1; other <= n; ++other)
-            if (other != horse)
-                addTo(sum, oddsValue(pairOddsOf(HorsePairIndex(horse, other, runners)),
-                                     kMissingPairOdds));
-        return SortCell(double(sum));
+    PairOrderOf(table, n, [&](int horse, int other) {
+        return pairOddsOf(HorsePairIndex(horse, other, runners));
     });
 }
 
@@ -70,14 +65,27 @@ void WinOrderLists::fill(const SortTable& table, int n) {
 }
 
 void FrameOrder(SortTable& table, const RaceOdds& odds) {
-    if (!odds.wak.WakLoaded())
-        return;
+    if (odds.wak.WakLoaded())
+        FrameOrderOf(table, [&](int k) { return odds.wak.Odds(k); });
+}
+
+void FrameOrderOf(SortTable& table, const BracketOddsOf& bracketOdds) {
     sortItemsByKey(table, kFrameCount, [&](int frame) {
         float sum = 0;
         for (int other = 1; other <= kFrameCount; ++other)
             if (other != frame)
-                addTo(sum, oddsValue(odds.wak.Odds(BracketPairIndex(frame, other)),
-                                     kMissingBracketOdds));
+                addTo(sum,
+                      oddsValue(bracketOdds(BracketPairIndex(frame, other)), kMissingBracketOdds));
+        return SortCell(double(sum));
+    });
+}
+
+void PairOrderOf(SortTable& table, int n, const PairOddsOf& pairOdds) {
+    sortItemsByKey(table, n, [&](int horse) {
+        float sum = 0;
+        for (int other = 1; other <= n; ++other)
+            if (other != horse)
+                addTo(sum, oddsValue(pairOdds(horse, other), kMissingPairOdds));
         return SortCell(double(sum));
     });
 }
@@ -91,10 +99,13 @@ void WideOrder(SortTable& table, const RaceOdds& odds, int n) {
 }
 
 void WinOrder(SortTable& table, WinOrderLists& lists, const RaceOdds& odds, int n) {
-    if (!odds.wak.WakLoaded())
-        return;
+    if (odds.wak.WakLoaded())
+        WinOrderOf(table, lists, n, [&](int horse) { return odds.wak.Tan(horse); });
+}
+
+void WinOrderOf(SortTable& table, WinOrderLists& lists, int n, const WinOddsOf& winOdds) {
     sortItemsByKey(table, n, [&](int horse) {
-        const QString text = odds.wak.Tan(horse);
+        const QString text = winOdds(horse);
         const double value = numericValue(text);
         return value == 0 ? SortCell(text.trimmed()) : SortCell(value);
     });

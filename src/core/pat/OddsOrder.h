@@ -2,6 +2,7 @@
 
 #include "SortTable.h"
 
+#include <functional>
 #include <vector>
 
 // Orders of a race's frames and horses by their loaded odds, laid out in a sort table: each
@@ -39,5 +40,14 @@ void WideOrder(SortTable& table, const RaceOdds& odds, int n);
 // Horses 1..n by win odds; a horse without odds is keyed by its odds text ("ﾄﾘｹｼ"), which puts
 // it after every horse with odds. The lists receive the sorted keys and horses.
 void WinOrder(SortTable& table, WinOrderLists& lists, const RaceOdds& odds, int n);
+
+// The same orders over odds a caller gives (another source's odds): bracket odds by bracket pair
+// index, pair odds of two horses, win odds by horse.
+using BracketOddsOf = std::function<QString(int bracketPair)>;
+using PairOddsOf = std::function<QString(int horse, int other)>;
+using WinOddsOf = std::function<QString(int horse)>;
+void FrameOrderOf(SortTable& table, const BracketOddsOf& odds);
+void PairOrderOf(SortTable& table, int n, const PairOddsOf& odds);
+void WinOrderOf(SortTable& table, WinOrderLists& lists, int n, const WinOddsOf& odds);
 
 } // namespace morv

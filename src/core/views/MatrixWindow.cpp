@@ -6,6 +6,7 @@
 #include "app/Vocabulary.h"
 #include "app/Width.h"
 #include "BetLines.h"
+#include "KolMatrixFill.h"
 #include "pat/RaceContext.h"
 #include "PatMatrixFill.h"
 
@@ -70,8 +71,7 @@ std::vector<StatusPanel> matrixStatusPanels(const std::array<QString, 6>& texts)
 MatrixWindow::MatrixWindow()
     : widthTwips(kOpeningWidthTwips), heightTwips(kOpeningHeightTwips), grid(emptyGrid()) {}
 
-void MatrixWindow::ShowMatrix(MatrixKind kind, MatrixOrder order, int race,
-                              const RaceContext& loaded) {
+void MatrixWindow::clear(MatrixKind kind, MatrixOrder order) {
     m_kind = kind;
     m_order = order;
     // Nothing of the matrix before survives: a file missing now leaves the window empty rather
@@ -83,6 +83,11 @@ void MatrixWindow::ShowMatrix(MatrixKind kind, MatrixOrder order, int race,
     heightTwips = kOpeningHeightTwips;
     m_runners = 0;
     m_pairOdds = pUma98();
+}
+
+void MatrixWindow::ShowMatrix(MatrixKind kind, MatrixOrder order, int race,
+                              const RaceContext& loaded) {
+    clear(kind, order);
     if (kind == MatrixKind::Bracket) {
         Wak_Odds(*this, race, loaded, order != MatrixOrder::Number);
         return;
@@ -90,6 +95,16 @@ void MatrixWindow::ShowMatrix(MatrixKind kind, MatrixOrder order, int race,
     Uma_Odds(*this, race, loaded, order, kind);
     m_runners = grid.rowCount() - 1;
     m_pairOdds = loaded.uma();
+}
+
+void MatrixWindow::ShowKolMatrix(MatrixKind kind, MatrixOrder order, int race, const Kolodz& kol) {
+    clear(kind, order);
+    if (kind == MatrixKind::Bracket) {
+        Kol_Wak_Odds(*this, race, kol, order != MatrixOrder::Number);
+        return;
+    }
+    Kol_Uma_Odds(*this, race, kol, order, kind);
+    m_runners = grid.rowCount() - 1;
 }
 
 std::vector<MatrixMenuItem> MatrixWindow::kindMenu() const {
@@ -133,7 +148,8 @@ bool MatrixWindow::press(int row, int column) {
 }
 
 QString MatrixWindow::toolTip(int row, int column) const {
-    if (m_kind != MatrixKind::Quinella && m_kind != MatrixKind::WideLow)
+    if ((m_kind != MatrixKind::Quinella && m_kind != MatrixKind::WideLow) ||
+        !m_pairOdds.UmaLoaded())
         return {};
     // The cell under the mouse decides, whatever order its horses are laid out in.
     if (!insideData(grid, row, column) || !isMarkableText(grid.text(row, column)))

@@ -16,6 +16,7 @@
 // clicks, mouse moves and menu choices.
 namespace morv {
 
+class Kolodz;
 struct NoteBetText;
 class RaceContext;
 struct StatusPanel;
@@ -47,6 +48,9 @@ class MatrixWindow {
     // loaded. Everything of the matrix before is dropped, marks included; odds that were not
     // loaded leave the window empty.
     void ShowMatrix(MatrixKind kind, MatrixOrder order, int race, const RaceContext& loaded);
+    // The same from the KOL odds of the race. They have no tooltips: the quinella and wide odds
+    // of a KOL pair are one field.
+    void ShowKolMatrix(MatrixKind kind, MatrixOrder order, int race, const Kolodz& kol);
 
     MatrixKind kind() const { return m_kind; }
     MatrixOrder order() const { return m_order; }
@@ -82,6 +86,8 @@ class MatrixWindow {
     Grid grid;
 
   private:
+    void clear(MatrixKind kind, MatrixOrder order);
+
     MatrixKind m_kind = MatrixKind::Bracket;
     MatrixOrder m_order = MatrixOrder::Number;
     int m_runners = 0;

@@ -16,6 +16,11 @@ QString oddsDateCaption(const RaceContext& loaded) {
     return loaded.wak().WakLoaded() ? loaded.wak().DateCaption() : loaded.uma().DateCaption();
 }
 
+int wheelListHeight(int n) {
+    return n < kPatHorseEntries ? kNinkiHeightTwips - (kPatHorseEntries - n) * kGridRowTwips
+                                : kNinkiHeightTwips;
+}
+
 void setListHead(NinkiWindow& list, const RaceContext& loaded, const OddsWindow& odds,
                  QString caption, int widthTwips, int heightTwips) {
     list.caption = std::move(caption);

@@ -17,6 +17,9 @@ bool hasPairOdds(const RaceContext& loaded, int runners);
 // only they were read.
 QString oddsDateCaption(const RaceContext& loaded);
 
+// The height of the wheel list for n runners: a row less for each runner below 18.
+int wheelListHeight(int n);
+
 // Caption and size of the window, and its status panels: venue, race, post time, odds time.
 void setListHead(NinkiWindow& list, const RaceContext& loaded, const OddsWindow& odds,
                  QString caption, int widthTwips, int heightTwips);

@@ -7,9 +7,12 @@
 #include "app/TextValue.h"
 #include "app/Width.h"
 #include "BetLines.h"
+#include "KolOddsFill.h"
 #include "pat/MeetingInfo.h"
 #include "pat/RaceContext.h"
 #include "PatOddsFill.h"
+#include "racedata/kol/KolOddsFile.h"
+#include "racedata/kol/Kolodz.h"
 #include "ResultsPanel.h"
 
 namespace morv {
@@ -97,13 +100,17 @@ OddsWindow::OddsWindow(const Settings& settings, int screenWidthTwips)
     sidePanel.scrollBars = narrowScreen ? ScrollBars::Both : ScrollBars::Vertical;
 }
 
-void OddsWindow::fillVenues(const Settings& settings, const MeetingTable& meetings) {
+void OddsWindow::fillVenues(const Settings& settings, const MeetingTable& meetings,
+                            const QStringList& kolDays) {
     m_oddsType = settings.OddsType;
+    m_kolDir = settings.KolDir;
     m_venues = {QStringLiteral("開催馬場")};
-    // The KOL odds files are not read yet: that source lists no meeting day.
     if (m_oddsType == 0)
         for (const MeetingInfo& meeting : meetings.meetings)
             m_venues << meeting.name;
+    else
+        m_venues << kolDays;
+    setUpRaceGrid(raceGrid);
     m_venueIndex = 0;
     clearRace();
     m_raceEnabled.fill(false);
@@ -113,8 +120,14 @@ void OddsWindow::chooseVenue(int index, const MeetingTable& meetings) {
     m_venueIndex = index >= 0 && index < m_venues.size() ? index : 0;
     clearRace();
     m_raceEnabled.fill(false);
-    if (m_venueIndex == 0 || m_oddsType != 0)
+    if (m_venueIndex == 0)
         return;
+    if (m_oddsType != 0) {
+        for (int r : KolOddsRaces(m_kolDir, venueName()))
+            if (r >= 1 && r <= kRacesPerMeeting)
+                m_raceEnabled[std::size_t(r - 1)] = true;
+        return;
+    }
     // The meeting day of the item, looked up by name in the table read anew.
     for (const MeetingInfo& meeting : meetings.meetings)
         if (meeting.name == venueName())
@@ -155,6 +168,16 @@ void OddsWindow::showRace(int race, const RaceContext& loaded) {
         return;
     m_raceShown = true;
     PatOdds_Load(*this, race, loaded);
+}
+
+void OddsWindow::showKolRace(int race, const Kolodz& kol) {
+    m_race = race;
+    sidePanel.cutToHeader();
+    m_runners = kol.RunnerCount();
+    if (m_runners == 0)
+        return;
+    m_raceShown = true;
+    KolOdds_Load(*this, kol);
 }
 
 void OddsWindow::showResults(const RaceContext& loaded) {

@@ -13,6 +13,7 @@ namespace morv {
 
 struct MeetingTable;
 struct NoteBetText;
+class Kolodz;
 class RaceContext;
 struct Settings;
 struct VotePanelSources;
@@ -60,16 +61,21 @@ class OddsWindow {
     // The window as it opens: `screenWidthTwips` decides its width.
     OddsWindow(const Settings& settings, int screenWidthTwips);
 
-    // Fills the venue list for the settings' odds source: "開催馬場", then the meeting days.
-    void fillVenues(const Settings& settings, const MeetingTable& meetings);
+    // Fills the venue list for the settings' odds source: "開催馬場", then the meeting days: those
+    // of the PAT meeting table, or for the KOL source `kolDays`, the stems of the odds files in
+    // KolDir in date order. The race grid gets its own headers back.
+    void fillVenues(const Settings& settings, const MeetingTable& meetings,
+                    const QStringList& kolDays = {});
     // Chooses venue item `index` (0 = none): every race, both grids and the race buttons are
-    // cleared; the races of the meeting day are enabled.
+    // cleared; the races of the meeting day are enabled (for KOL, those its odds file holds).
     void chooseVenue(int index, const MeetingTable& meetings);
     // The item the spin control goes to (+1 down, -1 up), wrapping past the ends and never to
     // item 0; -1 when the list has no meeting day.
     int spunVenue(int step) const;
     // Shows race `race` from its loaded files (the readers of the chosen venue item's race).
     void showRace(int race, const RaceContext& loaded);
+    // Shows race `race` from its loaded KOL odds: no race card, weights or result.
+    void showKolRace(int race, const Kolodz& kol);
     // Shows the result of the loaded race again (成績).
     void showResults(const RaceContext& loaded);
     // The race vote panel of the shown race (勝馬投票券): the user's accepted votes on the race
@@ -117,6 +123,7 @@ class OddsWindow {
     void toggleMarks(int row, int column);
 
     QStringList m_venues;
+    QString m_kolDir;
     int m_venueIndex = 0;
     int m_oddsType = 0;
     int m_race = 1;

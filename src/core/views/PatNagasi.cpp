@@ -13,11 +13,6 @@ namespace {
 // Up to eight runners every horse has a frame of its own: frames and horses are the same.
 constexpr int kOwnFrameRunners = 8;
 
-int wheelHeight(int n) {
-    return n < kPatHorseEntries ? kNinkiHeightTwips - (kPatHorseEntries - n) * kGridRowTwips
-                                : kNinkiHeightTwips;
-}
-
 void fillHorse(Grid& grid, int row, int h, int n) {
     grid.setText(row, NinkiColKey, QString::number(h));
     grid.style(row, NinkiColKey).back = HorseBackColour(h, n);
@@ -66,7 +61,7 @@ bool Pat_Nagasi(NinkiWindow& list, const RaceContext& loaded, const OddsWindow& 
     const QString name = loaded.den().DenLoaded() ? loaded.den().Bamei(axis) : QString();
     const QString caption = QString::number(FrameOfHorse(axis, n)) + QStringLiteral("枠 ") +
                             QString::number(axis) + QStringLiteral("番 ") + name;
-    setListHead(list, loaded, odds, width::widen(caption), kNinkiWidthTwips, wheelHeight(n));
+    setListHead(list, loaded, odds, width::widen(caption), kNinkiWidthTwips, wheelListHeight(n));
     return true;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// The lists of the list window from the loaded KOL odds of the race shown in the odds window:
+// the counterparts of Pat_Ninki and Pat_Nagasi. Each rebuilds the whole list for a race of `n`
+// runners and gives whether it was drawn: without KOL odds it leaves the window as it is.
+namespace morv {
+
+class Kolodz;
+class NinkiWindow;
+class OddsWindow;
+
+// 連勝人気: below nine runners every horse is a frame of its own and the list holds the bracket
+// pairs that have odds; from nine runners on, every quinella pair with its bracket and wide
+// odds, blanks included.
+bool Kol_Ninki(NinkiWindow& list, const Kolodz& kol, const OddsWindow& odds, int n);
+
+// 軸馬: the axis horse against every other runner, rows in the odds window's order.
+bool Kol_Nagasi(NinkiWindow& list, const Kolodz& kol, const OddsWindow& odds, int n, int axis);
+
+} // namespace morv
