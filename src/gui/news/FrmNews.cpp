@@ -4,6 +4,7 @@
 #include "app/PrintOut.h"
 #include "app/Twips.h"
 #include "racedata/JvanImportRunner.h"
+#include "racedata/KolImportRunner.h"
 #include "views/GridView.h"
 
 #include <QCloseEvent>
@@ -101,14 +102,13 @@ void FrmNews::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     m_jvanSource = file->addAction(NewsSourceName(NewsSource::Jvan), this,
                                    [this] { chooseSource(NewsSource::Jvan); });
-    // The KOL race data cannot be read yet.
-    m_kolSource = file->addAction(NewsSourceName(NewsSource::Kol));
-    m_kolSource->setEnabled(false);
+    m_kolSource = file->addAction(NewsSourceName(NewsSource::Kol), this,
+                                  [this] { chooseSource(NewsSource::Kol); });
     m_jvanSource->setCheckable(true);
     m_kolSource->setCheckable(true);
     file->addSeparator();
     file->addAction(QStringLiteral("Jvan解凍"), this, &FrmNews::importJvan);
-    file->addAction(QStringLiteral("KOL解凍"))->setEnabled(false);
+    file->addAction(QStringLiteral("KOL解凍"), this, &FrmNews::importKol);
     file->addSeparator();
     file->addAction(QStringLiteral("印刷"), this, &FrmNews::print);
 
@@ -164,7 +164,16 @@ void FrmNews::chooseSource(NewsSource source) {
 
 void FrmNews::importJvan() {
     runJvanImport(this, m_desktop, m_context.settings, JvanImportMode::RaceCard);
-    // The day list is read again whatever the import did.
+    listDaysAgain();
+}
+
+void FrmNews::importKol() {
+    runKolImport(this, m_desktop, m_context.settings, KolImportMode::RaceCard);
+    listDaysAgain();
+}
+
+void FrmNews::listDaysAgain() {
+    // Whatever the import did, cancelled or not.
     m_model.List_Meetings(m_model.source());
     refresh();
 }

@@ -38,6 +38,7 @@ class FrmNews : public QMainWindow {
     void nextRace();
     void chooseSource(NewsSource source);
     void importJvan(); // Jvan解凍
+    void importKol();  // KOL解凍
     void print();      // 印刷
     // A press on the grid: the right button pops up the race menu over runner rows.
     void pressGrid(Qt::MouseButton button, QPoint globalPosition);
@@ -51,6 +52,7 @@ class FrmNews : public QMainWindow {
     void buildMenus();
     void place();
     void refresh();
+    void listDaysAgain();
 
     AppContext& m_context;
     Desktop m_desktop;

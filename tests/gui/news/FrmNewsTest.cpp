@@ -7,6 +7,7 @@
 #include "app/AppContext.h"
 #include "app/Twips.h"
 #include "JvanRecordWriter.h"
+#include "KolRecordWriter.h"
 #include "LhaArchiveWriter.h"
 #include "QtPrinters.h"
 #include "views/GridView.h"
@@ -91,8 +92,8 @@ TEST_F(FrmNewsTest, OpensOnTheDayListWithItsMenus) {
     EXPECT_EQ(barItems(), (QStringList{u"ﾌｧｲﾙ(&F)"_s, u"前のレース↑(&B)"_s, u"↓次のレース(&N)"_s,
                                        u"閉じる(&C)"_s}));
     EXPECT_TRUE(fileItem(u"Sorbinet for Jra-van"_s)->isChecked());
-    EXPECT_FALSE(fileItem(u"Ravindel for 競馬道OnLine"_s)->isEnabled());
-    EXPECT_FALSE(fileItem(u"KOL解凍"_s)->isEnabled());
+    EXPECT_TRUE(fileItem(u"Ravindel for 競馬道OnLine"_s)->isEnabled());
+    EXPECT_TRUE(fileItem(u"KOL解凍"_s)->isEnabled());
     EXPECT_TRUE(fileItem(u"Jvan解凍"_s)->isEnabled());
     // Placed at the screen's left edge, below its top, most of its size.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -153,6 +154,42 @@ TEST_F(FrmNewsTest, AnImportListsTheDaysAgainEvenWhenCancelled) {
     fileItem(u"Jvan解凍"_s)->trigger();
     EXPECT_EQ(items(window->dayList()).last(), u"阪神20020112");
     EXPECT_TRUE(testDesktop.prompt.messages.isEmpty());
+}
+
+TEST_F(FrmNewsTest, TheKolSourceListsItsDaysAndItsImportListsThemAgain) {
+    context.settings.KolDir = dir.path() + u"/kol/"_s;
+    context.settings.KolLhaDir = dir.path() + u"/kollzh/"_s;
+    QDir().mkpath(context.settings.KolDir);
+    open();
+    fileItem(u"Ravindel for 競馬道OnLine"_s)->trigger();
+    EXPECT_EQ(window->windowTitle(), u"Ravindel for 競馬道OnLine");
+    EXPECT_EQ(context.settings.NewsType, 1);
+    EXPECT_TRUE(fileItem(u"Ravindel for 競馬道OnLine"_s)->isChecked());
+    EXPECT_FALSE(fileItem(u"Sorbinet for Jra-van"_s)->isChecked());
+    EXPECT_EQ(items(window->dayList()), QStringList{u"開催馬場"_s});
+    EXPECT_EQ(window->grid()->cellText(0, 2), u"単勝\r\n複勝\r\n人気")
+        << "the wording of the source the window opened on";
+
+    const std::vector<morv::test::KolRace> races = morv::test::kolMeetingDay(kDay, u"05"_s, 2, 8);
+    testDesktop.files.path = context.settings.KolLhaDir + u"j020105.lzh"_s;
+    morv::test::writeLhaArchive(
+        testDesktop.files.path,
+        {morv::test::lhaFile(u"kol_den1.kd2"_s, morv::test::kolRaceLines(races)),
+         morv::test::lhaFile(u"kol_den2.kd2"_s, morv::test::kolRunnerLines(races)),
+         morv::test::lhaFile(u"kol_uma.kd2"_s, morv::test::kolHorseLines(races))});
+    fileItem(u"KOL解凍"_s)->trigger();
+    ASSERT_EQ(testDesktop.files.asked.size(), 1u);
+    EXPECT_EQ(testDesktop.files.asked[0].folder, context.settings.KolLhaDir);
+    EXPECT_TRUE(testDesktop.prompt.messages.isEmpty());
+    EXPECT_EQ(items(window->dayList()), (QStringList{u"開催馬場"_s, u"中山20020105"_s}));
+
+    window->chooseDay(1);
+    EXPECT_EQ(items(window->raceList()), (QStringList{u"発走"_s, u"　１"_s, u"　２"_s}));
+    window->chooseRace(2);
+    ASSERT_EQ(window->grid()->rowCount(), 9);
+    EXPECT_TRUE(window->headerLine()->text().startsWith(u" 1回中山1日目 発走 10:05  "_s))
+        << window->headerLine()->text().toStdString();
+    EXPECT_TRUE(window->grid()->cellText(8, 1).contains(u"トウカイ８"_s));
 }
 
 TEST_F(FrmNewsTest, PrintsTheWindow) {
