@@ -1,6 +1,7 @@
 #include "LedgerWindow.h"
 
 #include "app/Formats.h"
+#include "app/RegularFile.h"
 
 namespace morv {
 namespace {
@@ -75,12 +76,15 @@ bool ReadLedgerPage(Ledger& ledger, LedgerKey key, const QDate& from, const QDat
     if (!LedgerSums(ledger, key, from, to, rows, error) ||
         !LedgerSums(ledger, LedgerKey::Day, from, to, days, error))
         return false;
-    LedgerRow total{QStringLiteral("合計")};
+    LedgerPage read;
+    read.key = key;
     for (const LedgerRow& row : rows) {
-        total.purchases += row.purchases;
-        total.returns += row.returns;
+        read.total.purchases += row.purchases;
+        read.total.returns += row.returns;
     }
-    page = {key, std::move(rows), total, CumulativeProfit(days)};
+    read.rows = std::move(rows);
+    read.profitCurve = CumulativeProfit(days);
+    page = std::move(read);
     return true;
 }
 
@@ -111,6 +115,17 @@ QByteArray LedgerPageCsv(const LedgerPage& page) {
         records.push_back(csvRecord(row));
     records.push_back(csvRecord(page.total));
     return CsvDocument(records);
+}
+
+NoteFileDialog LedgerCsvDialog(const QString& folder, LedgerKey key) {
+    return {.title = QStringLiteral("CSV出力"),
+            .folder = folder,
+            .fileName = QStringLiteral("購入台帳_%1.csv").arg(groupingOf(key).caption),
+            .filter = QStringLiteral("ｶﾝﾏﾌｧｲﾙ (*.csv)|*.csv|全てのﾌｧｲﾙ (*.*)|*.*")};
+}
+
+QString WriteLedgerCsv(const QString& path, const LedgerPage& page) {
+    return writeRegularFile(path, LedgerPageCsv(page));
 }
 
 } // namespace morv

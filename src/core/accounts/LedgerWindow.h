@@ -3,6 +3,7 @@
 #include "app/Grid.h"
 #include "LedgerProfitCurve.h"
 #include "LedgerReport.h"
+#include "NoteBetFiles.h"
 
 #include <array>
 #include <QByteArray>
@@ -39,7 +40,7 @@ const std::array<LedgerGrouping, kLedgerGroupingCount>& LedgerGroupings();
 struct LedgerPage {
     LedgerKey key = LedgerKey::Day;
     std::vector<LedgerRow> rows;
-    LedgerRow total; // keyed 合計
+    LedgerRow total{QStringLiteral("合計")};
     std::vector<LedgerProfitPoint> profitCurve;
 };
 
@@ -54,5 +55,10 @@ Grid LedgerGrid(const LedgerPage& page);
 
 // The grid's rows as CSV (see CsvDocument), the amounts and rates as plain numbers.
 QByteArray LedgerPageCsv(const LedgerPage& page);
+
+// The save dialog of CSV出力 in `folder`, suggesting a name after the grouping.
+NoteFileDialog LedgerCsvDialog(const QString& folder, LedgerKey key);
+// Writes the page's CSV to `path`, whole or not at all; empty when written, otherwise why not.
+QString WriteLedgerCsv(const QString& path, const LedgerPage& page);
 
 } // namespace morv

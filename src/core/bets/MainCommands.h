@@ -43,6 +43,7 @@ enum class MainCommand {
     // ｵﾌﾟｼｮﾝ(&O), the windows also from buttons
     OddsViewer,
     NoteBet,
+    Ledger,
     Paddock,
     News,
     Calendar,

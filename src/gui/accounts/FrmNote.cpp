@@ -7,6 +7,7 @@
 #include "app/PrintOut.h"
 #include "app/TextValue.h"
 #include "app/Twips.h"
+#include "FrmLedger.h"
 #include "views/FrmOdds.h"
 
 #include <QCloseEvent>
@@ -137,6 +138,8 @@ void FrmNote::buildToolBar() {
 
     connect(button(QStringLiteral("Toolbar3_1"), QStringLiteral("投票履歴更新")),
             &QToolButton::clicked, this, &FrmNote::reloadVoteDates);
+    connect(button(QStringLiteral("Toolbar3_2"), QStringLiteral("購入台帳")), &QToolButton::clicked,
+            this, &FrmNote::showLedger);
 }
 
 void FrmNote::buildMenus() {
@@ -317,6 +320,11 @@ void FrmNote::showVersionPanel() {
 void FrmNote::showOdds() {
     // Beside this window, not owned by it: closing NoteBet leaves the odds window open.
     FrmOdds::open(m_context, parentWidget(), &m_desktop);
+}
+
+void FrmNote::showLedger() {
+    // Beside this window, not owned by it: closing NoteBet leaves the ledger window open.
+    FrmLedger::open(m_context, m_desktop, parentWidget());
 }
 
 void FrmNote::closeEvent(QCloseEvent* event) {

@@ -46,6 +46,7 @@ class FrmNote : public QMainWindow {
     void chooseFileDate(int item);
     void showVersionPanel();
     void showOdds();
+    void showLedger();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,20 +7,17 @@
 #include "UserPrompt.h"
 
 namespace morv::gui {
-namespace {
 
-void tellLedgerProblem(UserPrompt& prompt, const QString& text) {
+void TellLedgerProblem(UserPrompt& prompt, const QString& text) {
     prompt.tell(QStringLiteral("Morv"), QStringLiteral("購入台帳 (Morv.db): ") + text,
                 PromptIcon::Warning);
 }
-
-} // namespace
 
 void UpdateLedger(const AppContext& context, UserPrompt& prompt) {
     const Settings& settings = context.settings;
     if (VoteLogFiles(settings.PatDir).isEmpty())
         return;
-    const auto tell = [&prompt](const QString& text) { tellLedgerProblem(prompt, text); };
+    const auto tell = [&prompt](const QString& text) { TellLedgerProblem(prompt, text); };
     Ledger ledger(LedgerPathBeside(context.iniPath()));
     if (!ledger.open()) {
         tell(ledger.error());
@@ -40,7 +37,7 @@ void UpdateLedgerAfterSending(const AppContext& context, UserPrompt& prompt,
     UpdateLedger(context, prompt);
     QString error;
     if (!RecordSending(LedgerPathBeside(context.iniPath()), result, kind, started, error))
-        tellLedgerProblem(prompt, error);
+        TellLedgerProblem(prompt, error);
 }
 
 } // namespace morv::gui

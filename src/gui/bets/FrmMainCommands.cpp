@@ -3,6 +3,7 @@
 #include "FrmMain.h"
 #include "views/FrmOdds.h"
 
+#include "accounts/FrmLedger.h"
 #include "accounts/FrmNote.h"
 #include "accounts/VersionInfo.h"
 #include "app/AppContext.h"
@@ -112,6 +113,9 @@ void FrmMain::runCommand(MainCommand command) {
         return;
     case C::NoteBet:
         FrmNote::open(m_context, m_desktop, this);
+        return;
+    case C::Ledger:
+        FrmLedger::open(m_context, m_desktop, this);
         return;
     case C::News:
         FrmNews::open(m_context, m_desktop, this);

@@ -34,7 +34,7 @@ TEST(MainMenus, CaptionsAndSeparatorsInTheWindowsOrder) {
         {u"ﾀｲﾏｰ予約(&T)", u"実行|投票要項取得|-|取消"},
         {u"投資計算(&M)", u"平均投資|平均払戻|目標利益|-|全選択|全解除|ﾏﾙﾁｾﾚｸﾄ選択"},
         {u"買目(&K)", u"行削除|全削除|ﾏﾙﾁｾﾚｸﾄ削除|-|修正|-|オッズ取込"},
-        {u"ｵﾌﾟｼｮﾝ(&O)", u"ｵｯｽﾞﾋﾞｭｱ|NoteBet|ﾊﾟﾄﾞｯｸ|-|Sorbinet|Jraｶﾚﾝﾀﾞｰ"},
+        {u"ｵﾌﾟｼｮﾝ(&O)", u"ｵｯｽﾞﾋﾞｭｱ|NoteBet|購入台帳|ﾊﾟﾄﾞｯｸ|-|Sorbinet|Jraｶﾚﾝﾀﾞｰ"},
         {u"設定(&S)", u"初期設定|WARS設定"},
         {u"Tovel(&W)", u"E-Mail|HomePage|-|JRA|Jra-van|KOL|NIFTY[Jra-van|KOL]"},
         {u"ﾍﾙﾌﾟ(&H)", u"目次|ｷｰﾜｰﾄﾞ|-|ﾊﾞｰｼﾞｮﾝ"},

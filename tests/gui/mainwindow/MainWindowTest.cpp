@@ -50,6 +50,8 @@ TEST_F(MainWindowTest, TheSecondaryWindowsItemsAreEnabled) {
     EXPECT_EQ(button(3)->text(), u"NoteBet");
     EXPECT_TRUE(button(3)->isEnabled());
     EXPECT_TRUE(action(MainCommand::NoteBet)->isEnabled());
+    EXPECT_EQ(action(MainCommand::Ledger)->text(), u"購入台帳");
+    EXPECT_TRUE(action(MainCommand::Ledger)->isEnabled());
     EXPECT_EQ(action(MainCommand::News)->text(), u"Sorbinet");
     EXPECT_TRUE(action(MainCommand::News)->isEnabled());
     EXPECT_EQ(action(MainCommand::Calendar)->text(), u"Jraｶﾚﾝﾀﾞｰ");
