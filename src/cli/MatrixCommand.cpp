@@ -8,7 +8,8 @@ namespace morv::cli {
 namespace {
 
 const QString kUsage =
-    QStringLiteral("--ini INI --meeting N --race R --kind 0|1|2|3 --order 0|1|2|3 [--style]");
+    QStringLiteral("--ini INI --meeting N --race R --kind 0|1|2|3 --order 0|1|2|3 "
+                   "[--source pat|kol] [--style]");
 
 // The value of a required option that must be one of 0..3; -1 when it is not.
 int choice(const ViewArguments& parsed, const QString& option) {
@@ -28,7 +29,10 @@ int matrix(const QStringList& args) {
     if (!showRace(parsed, shown))
         return Failure;
     MatrixWindow window;
-    window.ShowMatrix(*kind, *order, shown.window->currentRace(), shown.loaded);
+    if (shown.kolSource())
+        window.ShowKolMatrix(*kind, *order, shown.window->currentRace(), shown.kol);
+    else
+        window.ShowMatrix(*kind, *order, shown.window->currentRace(), shown.loaded);
     printWindow(QStringLiteral("frmUma"), window.caption,
                 QStringList(window.panels.begin(), window.panels.end()), {&window.grid},
                 parsed.style);
@@ -38,8 +42,10 @@ int matrix(const QStringList& args) {
 const CommandRegistration matrixCommand({
     QStringLiteral("matrix"),
     kUsage,
-    QStringLiteral("Prints the matrix window of race R of venue item N: odds kind 0 枠連, 1 馬連, "
-                   "2 ﾜｲﾄﾞL, 3 ﾜｲﾄﾞH, in order 0 馬番順, 1 単勝人気, 2 連勝人気, 3 単勝連勝人気."),
+    QStringLiteral(
+        "Prints the matrix window of race R of venue item N: odds kind 0 枠連, 1 馬連, "
+        "2 ﾜｲﾄﾞL, 3 ﾜｲﾄﾞH, in order 0 馬番順, 1 単勝人気, 2 連勝人気, 3 単勝連勝人気, from the "
+        "PAT or KOL odds (default: the OddsType setting)."),
     matrix,
 });
 

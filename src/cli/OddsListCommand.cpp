@@ -2,6 +2,7 @@
 #include "CliCommand.h"
 #include "ViewArguments.h"
 
+#include "views/KolNinki.h"
 #include "views/Ninki.h"
 #include "views/NinkiWindow.h"
 
@@ -11,7 +12,8 @@ namespace morv::cli {
 namespace {
 
 const QString kUsage =
-    QStringLiteral("--ini INI --meeting N --race R popularity|wheel H|box H,H,... [--style]");
+    QStringLiteral("--ini INI --meeting N --race R popularity|wheel H|box H,H,... "
+                   "[--source pat|kol] [--style]");
 
 // A horse number as the odds files hold them: 1..18; 0 for anything else.
 int horseNumber(const QString& text) {
@@ -66,7 +68,7 @@ int oddsList(const QStringList& args) {
     if (!showRace(parsed, shown))
         return Failure;
     OddsWindow& odds = *shown.window;
-    const int n = shown.loaded.RunnerCount();
+    const int n = shown.runners();
     // A race without odds has no runners to check the horses against: its list is not drawn.
     if (n > 0 && !request.horses.empty() && *request.horses.rbegin() > n) {
         note(QStringLiteral("horse %1 is not a runner: race %2 has %3")
@@ -76,16 +78,18 @@ int oddsList(const QStringList& args) {
         return badUsage(QStringLiteral("odds-list ") + kUsage);
     }
     NinkiWindow list;
+    const bool kol = shown.kolSource();
     switch (request.list) {
     case NinkiList::Popularity:
-        Pat_Ninki(list, shown.loaded, odds, n);
+        kol ? Kol_Ninki(list, shown.kol, odds, n) : Pat_Ninki(list, shown.loaded, odds, n);
         break;
     case NinkiList::Wheel:
-        Pat_Nagasi(list, shown.loaded, odds, n, *request.horses.begin());
+        kol ? Kol_Nagasi(list, shown.kol, odds, n, *request.horses.begin())
+            : Pat_Nagasi(list, shown.loaded, odds, n, *request.horses.begin());
         break;
     case NinkiList::Box:
         selectHorses(odds, request.horses);
-        Pat_Box(list, shown.loaded, odds, n);
+        kol ? Kol_Box(list, shown.kol, odds, n) : Pat_Box(list, shown.loaded, odds, n);
         break;
     case NinkiList::None:
         break;
@@ -98,8 +102,10 @@ int oddsList(const QStringList& args) {
 const CommandRegistration oddsListCommand({
     QStringLiteral("odds-list"),
     kUsage,
-    QStringLiteral("Prints the list window of race R of venue item N (1 = first meeting day): "
-                   "the popularity list, the wheel of horse H or the box of the horses H."),
+    QStringLiteral(
+        "Prints the list window of race R of venue item N (1 = first meeting day): "
+        "the popularity list, the wheel of horse H or the box of the horses H, from the PAT or "
+        "KOL odds (default: the OddsType setting)."),
     oddsList,
 });
 

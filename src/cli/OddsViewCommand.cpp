@@ -11,8 +11,9 @@ int oddsView(const QStringList& args) {
     const int sortColumn =
         parsed.options.value(QStringLiteral("sort"), QStringLiteral("-1")).toInt(&sortOk);
     if (!parsed.ok || !parsed.words.isEmpty() || !sortOk || sortColumn >= 10)
-        return badUsage(
-            QStringLiteral("odds-view --ini INI --meeting N --race R [--sort COLUMN] [--style]"));
+        return badUsage(QStringLiteral(
+            "odds-view --ini INI --meeting N --race R [--source pat|kol] [--sort COLUMN] "
+            "[--style]"));
     ShownRace shown;
     if (!showRace(parsed, shown))
         return Failure;
@@ -27,9 +28,10 @@ int oddsView(const QStringList& args) {
 
 const CommandRegistration oddsViewCommand({
     QStringLiteral("odds-view"),
-    QStringLiteral("--ini INI --meeting N --race R [--sort COLUMN] [--style]"),
-    QStringLiteral("Prints the odds window on race R of venue item N (1 = first meeting day), "
-                   "sorted by the race grid's column COLUMN when asked."),
+    QStringLiteral("--ini INI --meeting N --race R [--source pat|kol] [--sort COLUMN] [--style]"),
+    QStringLiteral("Prints the odds window on race R of venue item N (1 = first meeting day) "
+                   "with the PAT or KOL odds (default: the OddsType setting), sorted by the race "
+                   "grid's column COLUMN when asked."),
     oddsView,
 });
 

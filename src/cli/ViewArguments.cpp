@@ -5,6 +5,8 @@
 
 #include "accounts/RaceVotePanel.h"
 #include "app/WindowDump.h"
+#include "news/MeetingDays.h"
+#include "racedata/kol/KolFiles.h"
 
 #include <cstdio>
 
@@ -34,6 +36,10 @@ ViewArguments parseViewArguments(const QStringList& args, const QStringList& opt
         } else if (arg == u"--meeting" && hasValue) {
             parsed.meeting = positiveNumber(args[++i]);
             parsed.ok = parsed.ok && parsed.meeting > 0;
+        } else if (arg == u"--source" && hasValue) {
+            const QString source = args[++i];
+            parsed.oddsType = source == u"pat" ? 0 : 1;
+            parsed.ok = parsed.ok && (source == u"pat" || source == u"kol");
         } else if (arg == u"--race" && hasValue) {
             parsed.race = positiveNumber(args[++i]);
             parsed.ok = parsed.ok && parsed.race > 0;
@@ -52,14 +58,18 @@ ViewArguments parseViewArguments(const QStringList& args, const QStringList& opt
 bool showRace(const ViewArguments& args, ShownRace& shown) {
     if (!loadSettingsFile(args.ini, shown.settings))
         return false;
+    if (args.oddsType)
+        shown.settings.OddsType = int16_t(*args.oddsType);
     shown.meetings = ReadMeetingInfo(shown.settings.PatDir);
-    if (!shown.meetings.folderError.isEmpty()) {
+    // The KOL odds need no terminal folder.
+    if (!shown.kolSource() && !shown.meetings.folderError.isEmpty()) {
         fail(shown.meetings.folderError);
         return false;
     }
     shown.window = std::make_unique<OddsWindow>(shown.settings, kScreenWidthTwips);
     OddsWindow& window = *shown.window;
-    window.fillVenues(shown.settings, shown.meetings);
+    window.fillVenues(shown.settings, shown.meetings,
+                      ListMeetingDays(shown.settings.KolDir, u'*' + kKolOddsExtension));
     if (args.meeting >= window.venueItems().size()) {
         fail(QStringLiteral("no meeting day %1: the venue list holds %2")
                  .arg(args.meeting)
@@ -70,6 +80,11 @@ bool showRace(const ViewArguments& args, ShownRace& shown) {
     if (args.race > kRacesPerMeeting || !window.raceEnabled(args.race)) {
         fail(QStringLiteral("no race %1 at %2").arg(args.race).arg(window.venueName()));
         return false;
+    }
+    if (shown.kolSource()) {
+        shown.kol.Kol_Info(shown.settings.KolDir, window.venueName(), args.race);
+        window.showKolRace(args.race, shown.kol);
+        return true;
     }
     shown.loaded.LoadRace(shown.settings, window.venueName(), args.race);
     window.showRace(args.race, shown.loaded);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The lists of the list window from the loaded KOL odds of the race shown in the odds window:
-// the counterparts of Pat_Ninki and Pat_Nagasi. Each rebuilds the whole list for a race of `n`
-// runners and gives whether it was drawn: without KOL odds it leaves the window as it is.
+// the counterparts of Pat_Ninki, Pat_Nagasi and Pat_Box. Each rebuilds the whole list for a race of
+// `n` runners and gives whether it was drawn: without KOL odds it leaves the window as it is.
 namespace morv {
 
 class Kolodz;
@@ -16,5 +16,9 @@ bool Kol_Ninki(NinkiWindow& list, const Kolodz& kol, const OddsWindow& odds, int
 
 // 軸馬: the axis horse against every other runner, rows in the odds window's order.
 bool Kol_Nagasi(NinkiWindow& list, const Kolodz& kol, const OddsWindow& odds, int n, int axis);
+
+// ボックス: every pair among the horses selected in the odds window, whose selection marks are
+// removed.
+bool Kol_Box(NinkiWindow& list, const Kolodz& kol, OddsWindow& odds, int n);
 
 } // namespace morv

@@ -1,6 +1,6 @@
 // ボックス: every pair among the horses selected in the odds window.
 #include "app/Vocabulary.h"
-#include "BetLines.h"
+#include "BoxSelection.h"
 #include "Ninki.h"
 #include "NinkiListHead.h"
 #include "NinkiWindow.h"
@@ -13,22 +13,6 @@ namespace morv {
 namespace {
 
 constexpr int kOwnFrameRunners = 8;
-// More pairs than this need the vertical scroll bar.
-constexpr int kPairsInView = 18;
-
-// The horses whose number carries the selection mark, in the odds window's order; the marks
-// are removed.
-std::vector<int> takeSelection(OddsWindow& odds, int n) {
-    Grid& grid = odds.raceGrid;
-    std::vector<int> horses;
-    for (int row = 1; row <= n && row < grid.rowCount(); ++row) {
-        const CellStyle& style = grid.style(row, OddsColHorse);
-        if (style.bold || style.back == kSelectedHorseColour)
-            horses.push_back(odds.horseOfRow(row));
-        clearMark(grid, row, OddsColHorse);
-    }
-    return horses;
-}
 
 // Fills the next row with the pair's odds; false, leaving the row, when neither part has odds
 // for it. Both parts share the row, so a row never mixes two pairs.
@@ -61,10 +45,10 @@ bool fillPair(Grid& grid, int row, int a, int b, int n, const RaceContext& loade
 bool Pat_Box(NinkiWindow& list, const RaceContext& loaded, OddsWindow& odds, int n) {
     if (!hasPairOdds(loaded, n))
         return false;
-    const std::vector<int> horses = takeSelection(odds, n);
+    const std::vector<int> horses = takeBoxSelection(odds, n);
     const int s = int(horses.size());
     const int pairs = s * (s - 1) / 2;
-    const bool scrolls = pairs < 1 || pairs > kPairsInView;
+    const bool scrolls = pairs < 1 || pairs > kBoxPairsInView;
     list.beginList(NinkiList::Box, u"No", pairs + 1,
                    scrolls ? ScrollBars::Both : ScrollBars::Horizontal);
     // Rows of pairs without any odds are left over, empty, at the end.
