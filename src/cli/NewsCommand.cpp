@@ -12,7 +12,7 @@ namespace morv::cli {
 namespace {
 
 const QString kUsage =
-    QStringLiteral("news --ini INI --source jvan [--day STEM --race INDEX [--style]]");
+    QStringLiteral("news --ini INI --source jvan|kol [--day STEM --race INDEX [--style]]");
 
 struct NewsArguments {
     QString ini;
@@ -55,12 +55,11 @@ int news(const QStringList& args) {
     NewsArguments parsed;
     if (!parse(args, parsed) || (parsed.source != u"jvan" && parsed.source != u"kol"))
         return badUsage(kUsage);
-    if (parsed.source == u"kol")
-        return fail(QStringLiteral("the KOL news source cannot be read yet: use --source jvan"));
     Settings settings;
     if (!loadSettingsFile(parsed.ini, settings))
         return Failure;
-    settings.NewsType = int16_t(NewsSource::Jvan);
+    const NewsSource source = parsed.source == u"kol" ? NewsSource::Kol : NewsSource::Jvan;
+    settings.NewsType = int16_t(source);
     NewsWindow window(settings, QDate::currentDate());
     const QStringList days = window.dayItems().mid(1);
     if (parsed.day.isEmpty()) {
@@ -70,8 +69,8 @@ int news(const QStringList& args) {
     }
     const qsizetype day = window.dayItems().indexOf(parsed.day);
     if (day < 1)
-        return fail(QStringLiteral("no meeting day %1 in the JRA-VAN folder %2")
-                        .arg(parsed.day, settings.JvanDir));
+        return fail(QStringLiteral("no meeting day %1 in the %2 folder %3")
+                        .arg(parsed.day, parsed.source, NewsDataFolder(settings, source)));
     window.chooseDay(int(day));
     const qsizetype races = window.raceItems().size() - 1;
     if (parsed.race < 1 || parsed.race > races)
@@ -87,10 +86,10 @@ int news(const QStringList& args) {
 
 const CommandRegistration newsCommand({
     QStringLiteral("news"),
-    QStringLiteral("--ini INI --source jvan [--day STEM --race INDEX [--style]]"),
-    QStringLiteral("Lists the news window's meeting days (one file stem a line, in date order), "
-                   "or prints the window on race INDEX (1 = first in the race list) of day STEM, "
-                   "the race's header line as its caption."),
+    QStringLiteral("--ini INI --source jvan|kol [--day STEM --race INDEX [--style]]"),
+    QStringLiteral("Lists the news window's meeting days of the JRA-VAN or KOL data folder (one "
+                   "file stem a line, in date order), or prints the window on race INDEX (1 = "
+                   "first in the race list) of day STEM, the race's header line as its caption."),
     news,
 });
 

@@ -2,6 +2,8 @@
 #include "app/SettingsFile.h"
 #include "CliRun.h"
 #include "JvanRecordWriter.h"
+#include "KolRecordWriter.h"
+#include "RecordBytes.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -13,7 +15,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Two meeting days in the JRA-VAN folder named by Morv.ini: 中山 2002-01-05 (twelve races of 16
-// runners with their horses, race 11 the Nakayama Kimpai) and 京都 2001-12-29 (three races).
+// runners with their horses, race 11 the Nakayama Kimpai) and 京都 2001-12-29 (three races); one
+// in its KOL folder: 東京 2002-01-05, two races of 8 runners with their horses, race 2 a G1.
 class NewsCommand : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -29,8 +32,14 @@ class NewsCommand : public ::testing::Test {
         writeJvanHorseFile(jvan, u"中山20020105"_s, horses);
         writeJvanRaceFile(jvan, u"京都20011229"_s,
                           jvanMeetingDay(QDate(2001, 12, 29), u"08"_s, 3, 10));
+        std::vector<KolRace> kolDay = kolMeetingDay(QDate(2002, 1, 5), u"04"_s, 2, 8);
+        kolDay[1].grade = u"0"_s;
+        writeDataFile(kol, u"東京20020105.de1"_s, kolRaceLines(kolDay));
+        writeDataFile(kol, u"東京20020105.de2"_s, kolRunnerLines(kolDay));
+        writeDataFile(kol, u"東京20020105.uma"_s, kolHorseLines(kolDay));
         Settings settings;
         settings.JvanDir = jvan;
+        settings.KolDir = kol;
         ASSERT_TRUE(SaveSettings(settings, ini).ok);
     }
 
@@ -40,6 +49,7 @@ class NewsCommand : public ::testing::Test {
 
     QTemporaryDir dir;
     QString jvan = dir.path() + u"/jvan/"_s;
+    QString kol = dir.path() + u"/kol/"_s;
     QString ini = dir.path() + u"/Morv.ini"_s;
 };
 
@@ -76,7 +86,28 @@ TEST_F(NewsCommand, PrintsTheWindowOnARaceWithItsHeaderLineAsCaption) {
         << styled.out.filter(u"\t1\t0\t"_s).join(u'\n').toStdString();
 }
 
-TEST_F(NewsCommand, RefusesAnUnknownDayOrRaceAndTheKolSource) {
+TEST_F(NewsCommand, TheKolSourceListsItsDaysAndPrintsARace) {
+    const CliRun days = news({u"--source"_s, u"kol"_s});
+    ASSERT_EQ(days.exitCode, 0) << days.err.toStdString();
+    EXPECT_EQ(days.out, QStringList{u"東京20020105"_s});
+
+    const CliRun run =
+        news({u"--source"_s, u"kol"_s, u"--day"_s, u"東京20020105"_s, u"--race"_s, u"2"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.at(0), u"window\tfrmNews");
+    EXPECT_EQ(run.out.at(1), u"caption\t 1回東京1日目 発走 10:05  ３歳以上 オープン 第2競走 G1");
+    EXPECT_EQ(run.out.at(2), u"grid\tMSFlexGrid1\t9\t10");
+    EXPECT_TRUE(run.out.at(3).startsWith(u"row\t0\t馬番\t馬名\t単勝\\n予想\\n人気\t"_s))
+        << run.out.at(3).toStdString();
+    // Race 2 follows a race of 8 runners: its last runner is the day's horse record 16, named
+    // after the race's runner 8.
+    EXPECT_TRUE(run.out.at(11).startsWith(u"row\t8\t8\t"_s));
+    EXPECT_TRUE(run.out.at(11).contains(u"\\nトウカイ８\\n"_s)) << run.out.at(11).toStdString();
+    EXPECT_TRUE(run.out.at(11).contains(u"\\n騎手８ 55.0\\n"_s)) << run.out.at(11).toStdString();
+    EXPECT_EQ(run.out.size(), 3 + 9);
+}
+
+TEST_F(NewsCommand, RefusesAnUnknownDayOrRace) {
     struct Case {
         QStringList args;
         int exitCode;
@@ -92,7 +123,12 @@ TEST_F(NewsCommand, RefusesAnUnknownDayOrRaceAndTheKolSource) {
         {{u"--source"_s, u"jvan"_s, u"--day"_s, u"京都20011229"_s, u"--race"_s, u"0"_s},
          1,
          u"no race 0 at 京都20011229"_s},
-        {{u"--source"_s, u"kol"_s}, 1, u"the KOL news source cannot be read yet"_s},
+        {{u"--source"_s, u"kol"_s, u"--day"_s, u"中山20020105"_s, u"--race"_s, u"1"_s},
+         1,
+         u"no meeting day 中山20020105 in the kol folder"_s},
+        {{u"--source"_s, u"kol"_s, u"--day"_s, u"東京20020105"_s, u"--race"_s, u"3"_s},
+         1,
+         u"no race 3 at 東京20020105: the race list holds 2"_s},
         {{u"--source"_s, u"other"_s}, 2, u"usage"_s},
         {{u"--source"_s, u"jvan"_s, u"--day"_s, u"京都20011229"_s}, 2, u"usage"_s},
         {{u"--source"_s, u"jvan"_s, u"--race"_s, u"1"_s}, 2, u"usage"_s},
