@@ -122,6 +122,7 @@ QChartView* FrmLedger::buildChart(QWidget* parent) {
     chart->setTitle(QStringLiteral("収支累計"));
     chart->legend()->hide();
     m_series = new QLineSeries(chart);
+    m_series->setPointsVisible(true);
     chart->addSeries(m_series);
     m_dateAxis = new QDateTimeAxis(chart);
     m_dateAxis->setFormat(QStringLiteral("yyyy/MM/dd"));
@@ -204,6 +205,8 @@ void FrmLedger::showCurve() {
         last = last.addDays(1);
     }
     m_dateAxis->setRange(first.startOfDay(), last.startOfDay());
+    // A tick per day while they fit, so that no date is labelled twice.
+    m_dateAxis->setTickCount(int(std::clamp<qint64>(first.daysTo(last) + 1, 2, 6)));
     m_profitAxis->setRange(qreal(lowest), qreal(std::max(highest, lowest + 100)));
     m_profitAxis->applyNiceNumbers();
 }
