@@ -1,6 +1,8 @@
+#include "accounts/FrmLedger.h"
 #include "bets/BetListView.h"
 #include "bets/MainStatusBar.h"
 #include "MainWindowFixture.h"
+#include "views/GridView.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -57,6 +59,18 @@ TEST_F(MainWindowTest, TheSecondaryWindowsItemsAreEnabled) {
     EXPECT_EQ(action(MainCommand::Calendar)->text(), u"Jraｶﾚﾝﾀﾞｰ");
     EXPECT_TRUE(action(MainCommand::Calendar)->isEnabled());
     EXPECT_TRUE(action(MainCommand::Paddock)->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheLedgerItemOpensTheLedgerWindow) {
+    start();
+    action(MainCommand::Ledger)->trigger();
+    const auto* ledger = window->findChild<FrmLedger*>();
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_TRUE(ledger->isVisible());
+    // A new ledger: the header and a total of nothing.
+    EXPECT_EQ(ledger->grid()->rowCount(), 2);
+    EXPECT_TRUE(desktop.prompt.messages.isEmpty())
+        << desktop.prompt.messages.join(u'\n').toStdString();
 }
 
 TEST_F(MainWindowTest, TheStatusBarHasAPanelPerMeetingAndTheTotals) {
