@@ -10,4 +10,8 @@ namespace morv::test {
 // cannot be written.
 QString writeFullNewsDay(const QString& jvanDir, const QString& oddsDir);
 
+// The same day from KOL: the race, runner and horse files in KolDir and the KOL odds of every
+// race. Gives the stem (東京20020105).
+QString writeFullKolNewsDay(const QString& kolDir);
+
 } // namespace morv::test
