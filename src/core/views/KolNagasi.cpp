@@ -53,4 +53,15 @@ bool Kol_Nagasi(NinkiWindow& list, const Kolodz& kol, const OddsWindow& odds, in
     return true;
 }
 
+bool stepWheel(NinkiWindow& list, int step, const Kolodz& kol, const OddsWindow& odds) {
+    const int n = kol.RunnerCount();
+    return Kol_Nagasi(list, kol, odds, n, list.stepAxis(step, n));
+}
+
+bool wheelOnDoubleClick(NinkiWindow& list, int row, int column, const Kolodz& kol,
+                        const OddsWindow& odds) {
+    const int axis = list.wheelAxisAt(row, column);
+    return axis != 0 && Kol_Nagasi(list, kol, odds, kol.RunnerCount(), axis);
+}
+
 } // namespace morv

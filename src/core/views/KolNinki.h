@@ -21,4 +21,10 @@ bool Kol_Nagasi(NinkiWindow& list, const Kolodz& kol, const OddsWindow& odds, in
 // removed.
 bool Kol_Box(NinkiWindow& list, const Kolodz& kol, OddsWindow& odds, int n);
 
+// 前↑ (step -1) and ↓次 (step +1), and a double click on a horse of the wheel list, as with the
+// PAT odds.
+bool stepWheel(NinkiWindow& list, int step, const Kolodz& kol, const OddsWindow& odds);
+bool wheelOnDoubleClick(NinkiWindow& list, int row, int column, const Kolodz& kol,
+                        const OddsWindow& odds);
+
 } // namespace morv

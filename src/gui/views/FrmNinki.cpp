@@ -6,6 +6,7 @@
 #include "FrmOdds.h"
 #include "GridView.h"
 #include "PanelStatusBar.h"
+#include "views/KolNinki.h"
 #include "views/Ninki.h"
 #include "views/NinkiBetLines.h"
 
@@ -39,27 +40,32 @@ FrmNinki::FrmNinki(AppContext& context, FrmOdds& odds, int axis)
 }
 
 void FrmNinki::showWheel(int axis) {
-    const RaceContext& loaded = m_odds.reloadRace();
-    if (Pat_Nagasi(m_model, loaded, m_odds.model(), m_odds.model().runners(), axis))
+    const int n = m_odds.model().runners();
+    if (m_odds.kolSource() ? Kol_Nagasi(m_model, m_odds.reloadKol(), m_odds.model(), n, axis)
+                           : Pat_Nagasi(m_model, m_odds.reloadRace(), m_odds.model(), n, axis))
         refresh();
 }
 
 void FrmNinki::showBox() {
-    const RaceContext& loaded = m_odds.reloadRace();
-    const bool drawn = Pat_Box(m_model, loaded, m_odds.oddsModel(), m_odds.model().runners());
+    const int n = m_odds.model().runners();
+    const bool drawn = m_odds.kolSource()
+                           ? Kol_Box(m_model, m_odds.reloadKol(), m_odds.oddsModel(), n)
+                           : Pat_Box(m_model, m_odds.reloadRace(), m_odds.oddsModel(), n);
     m_odds.redraw(); // the selection marks were taken
     if (drawn)
         refresh();
 }
 
 void FrmNinki::showPopularity() {
-    const RaceContext& loaded = m_odds.reloadRace();
-    if (Pat_Ninki(m_model, loaded, m_odds.model(), m_odds.model().runners()))
+    const int n = m_odds.model().runners();
+    if (m_odds.kolSource() ? Kol_Ninki(m_model, m_odds.reloadKol(), m_odds.model(), n)
+                           : Pat_Ninki(m_model, m_odds.reloadRace(), m_odds.model(), n))
         refresh();
 }
 
 void FrmNinki::stepAxis(int step) {
-    if (stepWheel(m_model, step, m_odds.reloadRace(), m_odds.model()))
+    if (m_odds.kolSource() ? stepWheel(m_model, step, m_odds.reloadKol(), m_odds.model())
+                           : stepWheel(m_model, step, m_odds.reloadRace(), m_odds.model()))
         refresh();
 }
 
@@ -69,7 +75,9 @@ void FrmNinki::pressCell(int row, int column) {
 }
 
 void FrmNinki::doubleClickCell(int row, int column) {
-    if (wheelOnDoubleClick(m_model, row, column, m_odds.reloadRace(), m_odds.model()))
+    if (m_odds.kolSource()
+            ? wheelOnDoubleClick(m_model, row, column, m_odds.reloadKol(), m_odds.model())
+            : wheelOnDoubleClick(m_model, row, column, m_odds.reloadRace(), m_odds.model()))
         refresh();
 }
 

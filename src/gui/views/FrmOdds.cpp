@@ -9,8 +9,10 @@
 #include "FrmNinki.h"
 #include "FrmUma.h"
 #include "GridView.h"
+#include "news/MeetingDays.h"
 #include "PanelStatusBar.h"
 #include "racedata/JvanImportRunner.h"
+#include "racedata/kol/KolFiles.h"
 #include "racedata/KolImportRunner.h"
 
 #include <QButtonGroup>
@@ -90,9 +92,15 @@ FrmOdds::FrmOdds(AppContext& context, QWidget* parent, const Desktop* desktop)
 
     resize(twipsToPixels(QSize(m_model.widthTwips, m_model.heightTwips), this));
     moveToTwips(this, context.settings.frmOddsTop, context.settings.frmOddsLeft);
-    m_model.fillVenues(context.settings, context.meetingTable);
+    fillVenues();
     refreshVenues();
     refresh();
+}
+
+void FrmOdds::fillVenues() {
+    const Settings& settings = m_context.settings;
+    m_model.fillVenues(settings, m_context.meetingTable,
+                       ListMeetingDays(settings.KolDir, u'*' + kKolOddsExtension));
 }
 
 QWidget* FrmOdds::buildTopRow() {
@@ -241,6 +249,7 @@ void FrmOdds::chooseVenue(int index) {
     closeChildren();
     m_model.chooseVenue(index, ReadMeetingInfo(m_context.settings.PatDir));
     m_loaded = RaceContext();
+    m_kol = Kolodz();
     m_venues->setCurrentIndex(m_model.venueIndex());
     refresh();
 }
@@ -257,8 +266,13 @@ void FrmOdds::chooseRace(int race) {
     closeChildren();
     m_raceButtons[std::size_t(race - 1)]->setChecked(true);
     m_loaded.LoadRace(m_context.settings, m_model.venueName(), race);
-    m_model.showRace(race, m_loaded);
-    m_model.showVotesUnlessResult(votesOf(m_context, m_loaded));
+    if (kolSource()) {
+        m_kol.Kol_Info(m_context.settings.KolDir, m_model.venueName(), race);
+        m_model.showKolRace(race, m_kol);
+    } else {
+        m_model.showRace(race, m_loaded);
+        m_model.showVotesUnlessResult(votesOf(m_context, m_loaded));
+    }
     resize(width(), twipsToPixels(m_model.heightTwips, this));
     refresh();
 }
@@ -266,6 +280,11 @@ void FrmOdds::chooseRace(int race) {
 const RaceContext& FrmOdds::reloadRace() {
     m_loaded.LoadRace(m_context.settings, m_model.venueName(), m_model.currentRace());
     return m_loaded;
+}
+
+const Kolodz& FrmOdds::reloadKol() {
+    m_kol.Kol_Info(m_context.settings.KolDir, m_model.venueName(), m_model.currentRace());
+    return m_kol;
 }
 
 void FrmOdds::showMatrix(MatrixKind kind) {
@@ -354,8 +373,9 @@ void FrmOdds::showNoteBet() {
 void FrmOdds::chooseOddsSource(int oddsType) {
     closeChildren();
     m_context.settings.OddsType = int16_t(oddsType);
-    m_model.fillVenues(m_context.settings, m_context.meetingTable);
+    fillVenues();
     m_loaded = RaceContext();
+    m_kol = Kolodz();
     refreshVenues();
     refresh();
 }
@@ -364,6 +384,7 @@ void FrmOdds::closeEvent(QCloseEvent* event) {
     keepNormalPosition(this, m_context.settings.frmOddsTop, m_context.settings.frmOddsLeft);
     closeChildren();
     m_loaded = RaceContext();
+    m_kol = Kolodz();
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Desktop.h"
 #include "pat/RaceContext.h"
+#include "racedata/kol/Kolodz.h"
 #include "views/NinkiWindow.h"
 #include "views/OddsWindow.h"
 
@@ -52,6 +53,9 @@ class FrmOdds : public QMainWindow {
 
     // For the windows opened from here: the shown race's files read anew, and the matrix kind.
     const RaceContext& reloadRace();
+    // With the KOL source the windows opened from here take the KOL odds, read anew.
+    bool kolSource() const { return m_model.oddsType() != 0; }
+    const Kolodz& reloadKol();
     void setMatrixKind(MatrixKind kind) { m_model.matrixKind = kind; }
     // The model for the lists that take or add marks in the race grid; redraw() shows them.
     OddsWindow& oddsModel() { return m_model; }
@@ -73,6 +77,8 @@ class FrmOdds : public QMainWindow {
     // Draws everything from the model.
     void refresh();
     void refreshVenues();
+    // The venue list for the odds source of the settings.
+    void fillVenues();
     // The matrix and the lists never outlive the race they were built from.
     void closeChildren();
 
@@ -80,6 +86,7 @@ class FrmOdds : public QMainWindow {
     std::optional<Desktop> m_desktop;
     OddsWindow m_model;
     RaceContext m_loaded;
+    Kolodz m_kol;
     QComboBox* m_venues = nullptr;
     std::array<QToolButton*, 12> m_raceButtons{};
     std::array<QToolButton*, kOddsButtonCount> m_buttons{};

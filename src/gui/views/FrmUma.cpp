@@ -37,9 +37,12 @@ FrmUma::FrmUma(AppContext& context, FrmOdds& odds)
 
 void FrmUma::rebuild() {
     const std::optional<MatrixOrder> order = matrixOrderOf(m_context.settings.UmaOdds);
-    const RaceContext& loaded = m_odds.reloadRace();
-    m_model.ShowMatrix(m_odds.model().matrixKind, order.value_or(MatrixOrder::Number),
-                       m_odds.model().currentRace(), loaded);
+    const MatrixKind kind = m_odds.model().matrixKind;
+    const int race = m_odds.model().currentRace();
+    if (m_odds.kolSource())
+        m_model.ShowKolMatrix(kind, order.value_or(MatrixOrder::Number), race, m_odds.reloadKol());
+    else
+        m_model.ShowMatrix(kind, order.value_or(MatrixOrder::Number), race, m_odds.reloadRace());
     refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "views/FrmOdds.h"
 #include "app/AppContext.h"
+#include "KolRecordWriter.h"
 #include "PlausibleDayFiles.h"
 #include "PlausibleRace.h"
 #include "views/FrmNinki.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -138,3 +141,46 @@ TEST_F(FrmOddsTest, ListsOpenFromTheOddsMenuAndTakeTheBoxSelection) {
 }
 
 } // namespace
+
+// KOLオッズ: the venue list of the KOL odds days, and the odds window, the matrix and the lists
+// from the KOL odds.
+TEST_F(FrmOddsTest, TheKolSourceShowsTheKolOddsEverywhere) {
+    const QString kolDir = dir.path() + u"/kol/"_s;
+    ASSERT_TRUE(QDir().mkpath(kolDir));
+    KolOdds odds;
+    odds.runners = u"10"_s;
+    for (std::size_t h = 0; h < 10; ++h)
+        odds.win[h] = QString::number(30 + 10 * int(h));
+    for (int a = 1; a < 10; ++a)
+        for (int b = a + 1; b <= 10; ++b)
+            odds.pair(a, b) = QString::number(100 + 10 * a + b);
+    QFile file(kolDir + u"東京20020105.ods"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kolOddsRecord(odds));
+    file.close();
+    context.settings.KolDir = kolDir;
+
+    window->chooseOddsSource(1);
+    EXPECT_EQ(context.settings.OddsType, 1);
+    const auto* venues = window->findChild<QComboBox*>(u"Combo1"_s);
+    ASSERT_EQ(venues->count(), 2);
+    EXPECT_EQ(venues->itemText(1), u"東京20020105"_s);
+    window->chooseVenue(1);
+    EXPECT_TRUE(child(u"Option1_0"_s)->isEnabled());
+    EXPECT_FALSE(child(u"Option1_1"_s)->isEnabled());
+    window->chooseRace(1);
+    ASSERT_EQ(raceGrid()->rowCount(), 11);
+    EXPECT_EQ(raceGrid()->cellText(2, OddsColWin), u"4.0"_s);
+    EXPECT_EQ(raceGrid()->cellText(0, OddsColBody), u"本紙"_s);
+
+    window->showMatrix(MatrixKind::Quinella);
+    ASSERT_NE(window->matrixWindow(), nullptr);
+    EXPECT_EQ(window->matrixWindow()->model().grid.text(1, 2), u"11.2"_s);
+    window->showList(NinkiList::Popularity);
+    ASSERT_NE(window->listWindow(), nullptr);
+    EXPECT_EQ(window->listWindow()->model().grid.rowCount(), 46);
+
+    window->chooseOddsSource(0);
+    EXPECT_EQ(context.settings.OddsType, 0);
+    EXPECT_EQ(venues->itemText(1), context.meetingTable.meetings.front().name);
+}
