@@ -8,6 +8,7 @@
 #include "app/Width.h"
 #include "BetLines.h"
 #include "KolOddsFill.h"
+#include "KolRaceCardFill.h"
 #include "pat/MeetingInfo.h"
 #include "pat/RaceContext.h"
 #include "PatOddsFill.h"
@@ -178,6 +179,7 @@ void OddsWindow::showKolRace(int race, const Kolodz& kol) {
         return;
     m_raceShown = true;
     KolOdds_Load(*this, kol);
+    Kol_Den(raceGrid, m_kolDir, venueName(), kol.RunnersBefore(), m_runners);
 }
 
 void OddsWindow::showResults(const RaceContext& loaded) {

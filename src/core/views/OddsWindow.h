@@ -74,7 +74,8 @@ class OddsWindow {
     int spunVenue(int step) const;
     // Shows race `race` from its loaded files (the readers of the chosen venue item's race).
     void showRace(int race, const RaceContext& loaded);
-    // Shows race `race` from its loaded KOL odds: no race card, weights or result.
+    // Shows race `race` from its loaded KOL odds with the day's KOL race card: no weights or
+    // result.
     void showKolRace(int race, const Kolodz& kol);
     // Shows the result of the loaded race again (成績).
     void showResults(const RaceContext& loaded);

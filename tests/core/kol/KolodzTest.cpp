@@ -57,6 +57,7 @@ TEST_F(KolodzTest, ReadsTheRecordOfTheRace) {
     const Kolodz kol = load(2);
     ASSERT_TRUE(kol.KolLoaded());
     EXPECT_EQ(kol.RunnerCount(), 4);
+    EXPECT_EQ(kol.RunnersBefore(), 16) << "race 1's runners";
     EXPECT_EQ(kol.Baba(), u"東京"_s);
     EXPECT_EQ(kol.Race(), u" 2"_s);
     EXPECT_EQ(kol.Racemei(), u"第2競走"_s);

@@ -162,3 +162,36 @@ TEST_F(KolViewsTest, WheelListOfTheAxis) {
     EXPECT_EQ(list.grid.text(10, NinkiColPair), u" 2-10"_s);
     EXPECT_FALSE(Kol_Nagasi(list, Kolodz(), window, 10, 2)) << "no KOL odds";
 }
+
+// Race 2 follows the ten runners of race 1 in the day's runner file: it takes records 11 on.
+TEST_F(KolViewsTest, TheRaceCardColumnsComeFromTheRaceRunnerRecords) {
+    QByteArray runners;
+    for (int record = 1; record <= 18; ++record) {
+        KolRunner runner;
+        runner.name = u"HORSE%1"_s.arg(record);
+        runner.jockey = u"J%1"_s.arg(record);
+        runner.carried = record == 11 ? u"000"_s : u"545"_s;
+        runner.mark = u"0"_s;
+        runners += kolRunnerRecord(runner);
+    }
+    QFile file(dir.path() + u'/' + kStem + u".de2"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(runners);
+    file.close();
+
+    show(2);
+    const Grid& grid = window.raceGrid;
+    ASSERT_EQ(grid.rowCount(), 9);
+    EXPECT_EQ(grid.text(1, OddsColName), u"HORSE11"_s);
+    EXPECT_EQ(grid.text(1, OddsColCarried), u"0"_s);
+    EXPECT_EQ(grid.text(8, OddsColName), u"HORSE18"_s);
+    EXPECT_EQ(grid.text(8, OddsColJockey), u"J18"_s);
+    EXPECT_EQ(grid.text(8, OddsColCarried), u"54.5"_s);
+    EXPECT_EQ(grid.text(8, OddsColBody), u"◎"_s);
+}
+
+TEST_F(KolViewsTest, WithoutTheRunnerFileTheRaceCardColumnsStayEmpty) {
+    show(1);
+    EXPECT_EQ(window.raceGrid.text(1, OddsColName), QString());
+    EXPECT_EQ(window.raceGrid.text(1, OddsColWin), u"3.5"_s);
+}

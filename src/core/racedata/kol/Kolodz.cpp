@@ -38,6 +38,9 @@ void Kolodz::Kol_Odds(const QString& kolDir, QStringView stem, int race) {
     m_record = held ? records->at(std::size_t(race - 1)) : FixedRecord({}, kol_odds::kLength);
     m_loaded = true;
     m_runners = integerValue(Tosu());
+    for (int r = 1; r < race && std::size_t(r) <= records->size(); ++r)
+        m_runnersBefore +=
+            integerValue(fieldText(records->at(std::size_t(r - 1)), kol_odds::kRunners));
 }
 
 void Kolodz::Kol_Info(const QString& kolDir, QStringView stem, int race) {

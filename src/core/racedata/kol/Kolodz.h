@@ -24,6 +24,9 @@ class Kolodz {
     bool KolLoaded() const { return m_loaded; }
     // The race's runners as the record gives them; 0 when nothing is loaded.
     int RunnerCount() const { return m_runners; }
+    // The runners of the day's earlier races, by their records: where the race's runner records
+    // start in the day's race card.
+    int RunnersBefore() const { return m_runnersBefore; }
 
     QString Baba() const;  // venue name
     QString Yobi() const;  // weekday text
@@ -72,6 +75,7 @@ class Kolodz {
     FixedRecord m_record;
     bool m_loaded = false;
     int m_runners = 0;
+    int m_runnersBefore = 0;
     std::array<QString, 36> m_framePairs;
     std::array<QString, kKolPairs> m_horsePairs;
     std::array<QString, kKolHorses> m_popularity;
