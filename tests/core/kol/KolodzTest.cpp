@@ -79,6 +79,14 @@ TEST_F(KolodzTest, ReadsTheRecordOfTheRace) {
     EXPECT_EQ(kol.Tan(5), QString());
 }
 
+TEST_F(KolodzTest, FindsTheOddsFileWhateverItsLettersCase) {
+    QFile file(dir.path() + u'/' + kStem + u".ODS"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kolOddsRecord(race(1, u"16"_s)));
+    file.close();
+    EXPECT_EQ(load(1).RunnerCount(), 16);
+}
+
 TEST_F(KolodzTest, AForecastForASameDaySaleHasNoOddsTime) {
     KolOdds odds = race(1, u"16"_s);
     odds.saleKind = u"0"_s;

@@ -4,14 +4,17 @@
 #include "app/TextValue.h"
 #include "KolFiles.h"
 #include "KolOddsLayout.h"
+#include "racedata/DayFiles.h"
 
 namespace morv {
 
 QString KolOddsPath(const QString& kolDir, QStringView stem) {
-    return kolDir + stem.toString() + kKolOddsExtension;
+    return DayFilePath(kolDir, stem.toString(), kKolOddsExtension);
 }
 
 std::optional<std::vector<FixedRecord>> readKolOddsRecords(const QString& path) {
+    if (path.isEmpty())
+        return std::nullopt;
     const RegularFileRead read = readRegularFile(path);
     if (!read.ok())
         return std::nullopt;
