@@ -208,6 +208,9 @@ bool OddsWindow::buttonEnabled(int button) const {
         return true;
     if (button == 1 || button == 2)
         return pairKindsEnabled();
+    // The KOL odds have neither results nor the user's votes: 成績 and 券 stay off.
+    if (button == 3 || button == 4)
+        return m_raceShown && m_oddsType == 0;
     return m_raceShown;
 }
 

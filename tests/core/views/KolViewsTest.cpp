@@ -105,6 +105,9 @@ TEST_F(KolViewsTest, TheOddsWindowShowsWinPlaceAndPopularity) {
     for (int c = OddsColCarried; c <= OddsColPopularity; ++c)
         EXPECT_EQ(grid.text(3, c), u"ﾄﾘｹｼ"_s) << c;
     EXPECT_TRUE(window.pairKindsEnabled());
+    EXPECT_TRUE(window.buttonEnabled(0));
+    EXPECT_FALSE(window.buttonEnabled(3)) << "成績: no KOL results";
+    EXPECT_FALSE(window.buttonEnabled(4)) << "券: no votes on KOL odds";
 
     // Back to the PAT source: the PAT headers return.
     settings.OddsType = 0;
