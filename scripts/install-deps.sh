@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libicu-dev liblhasa-dev lhasa
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libicu-dev liblhasa-dev lhasa
+  # Qt Charts's CMake package asks for Qt OpenGL's, which its Debian package does not bring.
+  qt6-charts-dev libqt6opengl6-dev
   libxdo-dev xdotool libxtst-dev xvfb x11-utils x11-xkb-utils
   poppler-utils fonts-ipafont-gothic qt6-translations-l10n
   file
