@@ -194,8 +194,9 @@ void FrmOdds::buildMenus() {
     m_pairKindActions.push_back(matrixAction(QStringLiteral("ﾜｲﾄﾞL"), MatrixKind::WideLow));
     m_pairKindActions.push_back(matrixAction(QStringLiteral("ﾜｲﾄﾞH"), MatrixKind::WideHigh));
     m_oddsMenu->addSeparator();
-    m_oddsMenu->addAction(QStringLiteral("成績"), this, [this] { runButton(3); });
-    m_oddsMenu->addAction(QStringLiteral("勝馬投票券"), this, [this] { runButton(4); });
+    m_resultVoteActions = {
+        m_oddsMenu->addAction(QStringLiteral("成績"), this, [this] { runButton(3); }),
+        m_oddsMenu->addAction(QStringLiteral("勝馬投票券"), this, [this] { runButton(4); })};
 
     menuBar()->addAction(QStringLiteral("買目追加(&K)"), this, &FrmOdds::addBetLines);
     menuBar()->addAction(QStringLiteral("閉じる(&C)"), this, &QWidget::close);
@@ -225,6 +226,8 @@ void FrmOdds::refresh() {
     m_oddsMenu->setEnabled(m_model.oddsMenuEnabled());
     for (QAction* action : m_pairKindActions)
         action->setEnabled(m_model.pairKindsEnabled());
+    m_resultVoteActions[0]->setEnabled(m_model.buttonEnabled(3));
+    m_resultVoteActions[1]->setEnabled(m_model.buttonEnabled(4));
     m_raceGrid->showGrid(m_model.raceGrid);
     m_sidePanel->showGrid(m_model.sidePanel);
     m_status->showPanels(oddsStatusPanels(m_model.panels));

@@ -95,6 +95,8 @@ class FrmOdds : public QMainWindow {
     PanelStatusBar* m_status = nullptr;
     QMenu* m_oddsMenu = nullptr;
     std::vector<QAction*> m_pairKindActions; // 馬連, ﾜｲﾄﾞL, ﾜｲﾄﾞH
+    // 成績 and 勝馬投票券, enabled as the buttons that do the same.
+    std::array<QAction*, 2> m_resultVoteActions{};
     QAction* m_patOdds = nullptr;
     QAction* m_kolOdds = nullptr;
     QPointer<FrmUma> m_matrix;

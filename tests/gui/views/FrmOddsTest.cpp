@@ -8,6 +8,7 @@
 #include "views/GridView.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -172,6 +173,14 @@ TEST_F(FrmOddsTest, TheKolSourceShowsTheKolOddsEverywhere) {
     ASSERT_EQ(raceGrid()->rowCount(), 11);
     EXPECT_EQ(raceGrid()->cellText(2, OddsColWin), u"4.0"_s);
     EXPECT_EQ(raceGrid()->cellText(0, OddsColBody), u"本紙"_s);
+    // The KOL odds have neither results nor votes: the menu items are off as the buttons are.
+    int resultVoteItems = 0;
+    for (const QAction* action : window->findChildren<QAction*>())
+        if (action->text() == u"成績"_s || action->text() == u"勝馬投票券"_s) {
+            ++resultVoteItems;
+            EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+        }
+    EXPECT_EQ(resultVoteItems, 2);
 
     window->showMatrix(MatrixKind::Quinella);
     ASSERT_NE(window->matrixWindow(), nullptr);
