@@ -10,30 +10,18 @@
 namespace morv {
 namespace {
 
-constexpr int kOwnFrameRunners = 8;
-
-// Fills the next row with the pair's odds; false, leaving the row, when neither part has odds
-// for it. Both parts share the row, as in the PAT box list.
-bool fillPair(Grid& grid, int row, int a, int b, int n, const Kolodz& kol) {
+// A pair's KOL odds; a blank part has none.
+BoxPairOdds pairOdds(int a, int b, int n, const Kolodz& kol) {
     const int q = KolPairIndex(a, b);
     const int k = BracketPairIndex(FrameOfHorse(a, n), FrameOfHorse(b, n));
-    const bool quinella = !kol.UmaOdds(q).isEmpty();
-    const bool bracket = !kol.WakOdds(k).isEmpty();
-    if (!quinella && !bracket)
-        return false;
-    grid.setText(row, NinkiColKey, QString::number(row));
-    if (quinella) {
-        grid.setText(row, NinkiColPair, kol.UmaRen(q));
-        grid.setText(row, NinkiColQuinella, kol.UmaOdds(q));
-        grid.setText(row, NinkiColWideLow, kol.WideL(q));
+    BoxPairOdds odds;
+    if (!kol.UmaOdds(q).isEmpty())
+        odds = {kol.UmaRen(q), kol.UmaOdds(q), kol.WideL(q), {}, {}};
+    if (!kol.WakOdds(k).isEmpty()) {
+        odds.bracket = kol.WakOdds(k);
+        odds.frames = kol.WakRen(k);
     }
-    if (bracket) {
-        grid.setText(row, NinkiColBracket, u' ' + kol.WakOdds(k));
-        grid.setText(row, NinkiColFrames, kol.WakRen(k));
-        if (n <= kOwnFrameRunners)
-            grid.setText(row, NinkiColPair, kol.WakRen(k));
-    }
-    return true;
+    return odds;
 }
 
 } // namespace
@@ -42,16 +30,8 @@ bool Kol_Box(NinkiWindow& list, const Kolodz& kol, OddsWindow& odds, int n) {
     if (!kol.KolLoaded() || n < 1 || n > kKolHorses)
         return false;
     const std::vector<int> horses = takeBoxSelection(odds, n);
-    const int s = int(horses.size());
-    const int pairs = s * (s - 1) / 2;
-    const bool scrolls = pairs < 1 || pairs > kBoxPairsInView;
-    list.beginList(NinkiList::Box, u"No", pairs + 1,
-                   scrolls ? ScrollBars::Both : ScrollBars::Horizontal);
-    int row = 1;
-    for (int a = 0; a < s; ++a)
-        for (int b = a + 1; b < s; ++b)
-            if (fillPair(list.grid, row, horses[std::size_t(a)], horses[std::size_t(b)], n, kol))
-                ++row;
+    const bool scrolls =
+        FillBoxList(list, horses, n, [&](int a, int b) { return pairOdds(a, b, n, kol); });
     setKolListHead(list, kol, odds, kol.DateCaption(),
                    scrolls ? kNinkiWideWidthTwips : kNinkiWidthTwips, kNinkiHeightTwips);
     return true;

@@ -15,21 +15,6 @@ constexpr Rgb kBlack{0x00, 0x00, 0x00};
 constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
 const QString kScratched = QStringLiteral("ﾄﾘｹｼ");
 
-int windowHeight(int runners) {
-    if (runners >= 1 && runners <= 11)
-        return 5100;
-    if (runners >= 12 && runners <= 17)
-        return 6380 - (18 - runners) * kGridRowTwips;
-    return 6375;
-}
-
-std::optional<Rgb> popularityColour(QStringView rank) {
-    const int r = int(numericValue(rank));
-    if (r == 4 || r == 5)
-        return Rgb{0xE0, 0xE0, 0xE0};
-    return topThreeColour(r);
-}
-
 // A scratched horse: its name struck through in red, "ﾄﾘｹｼ" across the other columns.
 void fillScratched(Grid& grid, int row) {
     grid.style(row, OddsColName).fore = kRed;
@@ -50,7 +35,7 @@ void KolOdds_Load(OddsWindow& window, const Kolodz& kol) {
     if (n == 0)
         return;
     window.caption = kol.DateCaption();
-    window.heightTwips = windowHeight(n);
+    window.heightTwips = OddsWindowHeightTwips(n);
     window.panels = {kol.Baba(),   width::widen(kol.Race().trimmed()) + u'R',
                      kol.Maeuri(), kol.MaeuriTime(),
                      kol.Joken(),  kol.Racemei()};
@@ -70,7 +55,7 @@ void KolOdds_Load(OddsWindow& window, const Kolodz& kol) {
             fillScratched(grid, h);
             continue;
         }
-        grid.style(h, OddsColPopularity).back = popularityColour(kol.Ninki(h));
+        grid.style(h, OddsColPopularity).back = popularityColour(int(numericValue(kol.Ninki(h))));
         grid.setText(h, OddsColWin, kol.Tan(h));
         grid.setText(h, OddsColPlace, kol.FukL(h));
     }

@@ -17,6 +17,14 @@
 #include "ResultsPanel.h"
 
 namespace morv {
+
+int OddsWindowHeightTwips(int runners) {
+    if (runners >= 1 && runners <= 11)
+        return 5100;
+    if (runners >= 12 && runners <= 17)
+        return 6380 - (18 - runners) * kGridRowTwips;
+    return 6375;
+}
 namespace {
 
 constexpr int kNarrowScreenTwips = 10725;

@@ -11,6 +11,9 @@
 // the window shows; the window draws it and forwards clicks.
 namespace morv {
 
+// The odds window's height for a race of `runners`: room for every row, up to 18.
+int OddsWindowHeightTwips(int runners);
+
 struct MeetingTable;
 struct NoteBetText;
 class Kolodz;

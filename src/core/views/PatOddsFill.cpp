@@ -17,22 +17,6 @@ constexpr Rgb kRed{0xFF, 0x00, 0x00};
 constexpr Rgb kBlue{0x00, 0x00, 0xFF};
 const QString kScratched = QStringLiteral("ﾄﾘｹｼ");
 
-int windowHeight(int runners) {
-    if (runners >= 1 && runners <= 11)
-        return 5100;
-    if (runners >= 12 && runners <= 17)
-        return 6380 - (18 - runners) * kGridRowTwips;
-    return 6375;
-}
-
-// Ranks 4 and 5 in grey after the colours of the first three.
-std::optional<Rgb> popularityColour(QStringView rank) {
-    const int r = int(numericValue(rank));
-    if (r == 4 || r == 5)
-        return Rgb{0xE0, 0xE0, 0xE0};
-    return topThreeColour(r);
-}
-
 void fillRaceCard(Grid& grid, int row, int h, const pDen& den) {
     grid.setText(row, OddsColName, den.Bamei(h));
     grid.setText(row, OddsColJockey, den.Kisi(h));
@@ -61,7 +45,7 @@ void fillOdds(Grid& grid, int row, int h, const RaceContext& loaded) {
                      numericValue(wak.FukL(h)) == 0 ? QStringLiteral("99.9") : wak.FukL(h));
     }
     grid.setText(row, OddsColPopularity, wak.Ninki(h));
-    grid.style(row, OddsColPopularity).back = popularityColour(wak.Ninki(h));
+    grid.style(row, OddsColPopularity).back = popularityColour(int(numericValue(wak.Ninki(h))));
 }
 
 void fillWeights(Grid& grid, int row, int h, const pTkg& tkg) {
@@ -85,7 +69,7 @@ void PatOdds_Load(OddsWindow& window, int race, const RaceContext& loaded) {
         return;
     const pWak& wak = loaded.wak();
     window.caption = wak.DateCaption();
-    window.heightTwips = windowHeight(n);
+    window.heightTwips = OddsWindowHeightTwips(n);
     window.panels = {wak.Baba().trimmed(),
                      width::widen(QString::number(race)) + u'R',
                      loaded.den().DenLoaded() ? loaded.den().StartTime() : QString(),

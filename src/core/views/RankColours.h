@@ -21,4 +21,11 @@ inline std::optional<Rgb> topThreeColour(int rank) {
     }
 }
 
+// The odds window's popularity column: the first three ranks' colours, 4 and 5 grey.
+inline std::optional<Rgb> popularityColour(int rank) {
+    if (rank == 4 || rank == 5)
+        return Rgb{0xE0, 0xE0, 0xE0};
+    return topThreeColour(rank);
+}
+
 } // namespace morv
