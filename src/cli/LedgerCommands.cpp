@@ -46,9 +46,11 @@ LedgerArguments parseLedgerArguments(const QStringList& args, const QStringList&
     return parsed;
 }
 
-// Opens the ledger beside `ini`; a file set aside is told on stderr, and the command goes on
-// with the new ledger.
-bool openLedger(Ledger& ledger) {
+// Reads the settings file `ini` and opens `ledger`, the ledger beside it; a file set aside is
+// told on stderr, and the command goes on with the new ledger. False, told, when either fails.
+bool openLedger(const QString& ini, Settings& settings, Ledger& ledger) {
+    if (!loadSettingsFile(ini, settings))
+        return false;
     if (!ledger.open()) {
         fail(ledger.error());
         return false;
@@ -70,10 +72,8 @@ int importCommand(const QStringList& args) {
     if (!parsed.ok || !parsed.words.isEmpty())
         return badUsage(QStringLiteral("ledger import --ini INI"));
     Settings settings;
-    if (!loadSettingsFile(parsed.ini, settings))
-        return Failure;
     Ledger ledger(LedgerPathBeside(parsed.ini));
-    if (!openLedger(ledger))
+    if (!openLedger(parsed.ini, settings, ledger))
         return Failure;
     const MeetingTable meetings = ReadMeetingInfo(settings.PatDir);
     const LedgerImportResult result =
@@ -117,10 +117,8 @@ int reportCommand(const QStringList& args) {
         (name == u"from" ? from : to) = date;
     }
     Settings settings;
-    if (!loadSettingsFile(parsed.ini, settings))
-        return Failure;
     Ledger ledger(LedgerPathBeside(parsed.ini));
-    if (!openLedger(ledger))
+    if (!openLedger(parsed.ini, settings, ledger))
         return Failure;
     std::vector<LedgerRow> rows;
     QString error;
@@ -137,10 +135,8 @@ int exportCommand(const QStringList& args) {
     if (!parsed.ok || parsed.words.size() != 1)
         return badUsage(QStringLiteral("ledger export --ini INI FILE.csv"));
     Settings settings;
-    if (!loadSettingsFile(parsed.ini, settings))
-        return Failure;
     Ledger ledger(LedgerPathBeside(parsed.ini));
-    if (!openLedger(ledger))
+    if (!openLedger(parsed.ini, settings, ledger))
         return Failure;
     QString error;
     const QByteArray csv = LedgerCsv(ledger, error);
@@ -157,10 +153,8 @@ int sendingsCommand(const QStringList& args) {
     if (!parsed.ok || !parsed.words.isEmpty())
         return badUsage(QStringLiteral("ledger sendings --ini INI"));
     Settings settings;
-    if (!loadSettingsFile(parsed.ini, settings))
-        return Failure;
     Ledger ledger(LedgerPathBeside(parsed.ini));
-    if (!openLedger(ledger))
+    if (!openLedger(parsed.ini, settings, ledger))
         return Failure;
     std::vector<LedgerSending> sendings;
     QString error;

@@ -56,8 +56,7 @@ QString betOutcomeWord(BetOutcome outcome) {
     return {};
 }
 
-} // namespace
-
+// The ledger's record of `result`, a sending of `kind` started at `started`.
 LedgerSending LedgerSendingOf(const SendingResult& result, SendingKind kind,
                               const QDateTime& started) {
     LedgerSending sending{started.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
@@ -76,9 +75,12 @@ LedgerSending LedgerSendingOf(const SendingResult& result, SendingKind kind,
     return sending;
 }
 
+// Whether `result` is worth keeping: it took or settled at least one bet.
 bool IsWorthRecording(const SendingResult& result) {
     return result.betsTaken > 0 || !result.reports.empty();
 }
+
+} // namespace
 
 bool RecordSending(const QString& ledgerPath, const SendingResult& result, SendingKind kind,
                    const QDateTime& started, QString& error) {

@@ -9,20 +9,11 @@
 // against, so that what the program typed and what it was told can be looked up afterwards.
 namespace morv {
 
-struct LedgerSending;
-
 enum class SendingKind {
     One,   // a single sending of up to 50 bets
     Batch, // a batch until the list is empty
     Timer, // a batch started by the reservation timer
 };
-
-// The ledger's record of `result`, a sending of `kind` started at `started`.
-LedgerSending LedgerSendingOf(const SendingResult& result, SendingKind kind,
-                              const QDateTime& started);
-
-// Whether `result` is worth keeping: it took or settled at least one bet.
-bool IsWorthRecording(const SendingResult& result);
 
 // Records `result` in the ledger at `ledgerPath`; false with `error` when the ledger cannot be
 // opened or written. Nothing is recorded for a sending that took and settled no bet.

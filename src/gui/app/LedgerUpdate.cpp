@@ -17,18 +17,17 @@ void UpdateLedger(const AppContext& context, UserPrompt& prompt) {
     const Settings& settings = context.settings;
     if (VoteLogFiles(settings.PatDir).isEmpty())
         return;
-    const auto tell = [&prompt](const QString& text) { TellLedgerProblem(prompt, text); };
     Ledger ledger(LedgerPathBeside(context.iniPath()));
     if (!ledger.open()) {
-        tell(ledger.error());
+        TellLedgerProblem(prompt, ledger.error());
         return;
     }
     if (!ledger.setAsidePath().isEmpty())
-        tell(ledger.error());
+        TellLedgerProblem(prompt, ledger.error());
     const LedgerImportResult result =
         ImportVoteLogs(ledger, {settings.PatDir, settings.OddsDir, context.meetingTable});
     if (!result.ok)
-        tell(result.error);
+        TellLedgerProblem(prompt, result.error);
 }
 
 void UpdateLedgerAfterSending(const AppContext& context, UserPrompt& prompt,
